@@ -1,0 +1,112 @@
+// The registry is a file in the text format of registry exports:
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_LOCAL_MACHINE\Software\Varneth\Hoverly]
+//   "Path"="/opt/varneth"
+//
+// String values use the escapes \\ and \". When a value is defined more than once,
+// the last definition wins, as when the file is imported.
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "cli/platform.h"
+#include "cli/registry.h"
+#include "common/compare.h"
+
+namespace varneth {
+namespace {
+
+void trim(std::string& line) {
+  const char* blanks = " \t\r";
+  const std::size_t last = line.find_last_not_of(blanks);
+  if (last == std::string::npos) {
+    line.clear();
+    return;
+  }
+  line.erase(last + 1);
+  line.erase(0, line.find_first_not_of(blanks));
+}
+
+bool is_header(std::string line) {
+  if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // UTF-8 byte order mark
+  trim(line);
+  return line == "Windows Registry Editor Version 5.00" || line == "REGEDIT4";
+}
+
+// Reads a quoted string starting at `line[pos]` == '"'; on success `pos` is just past
+// its closing quote.
+std::optional<std::string> read_quoted(const std::string& line, std::size_t& pos) {
+  std::string text;
+  for (std::size_t i = pos + 1; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      pos = i + 1;
+      return text;
+    }
+    if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '\\' || line[i + 1] == '"')) {
+      ++i;
+    }
+    text += line[i];
+  }
+  return std::nullopt;
+}
+
+struct ValueLine {
+  std::string name;
+  std::optional<std::string> text;  // none when the value is not a string
+};
+
+std::optional<ValueLine> parse_value_line(const std::string& line) {
+  std::size_t pos = 0;
+  std::optional<std::string> name = read_quoted(line, pos);
+  if (!name) return std::nullopt;
+  pos = line.find_first_not_of(" \t", pos);
+  if (pos == std::string::npos || line[pos] != '=') return std::nullopt;
+  pos = line.find_first_not_of(" \t", pos + 1);
+  ValueLine value{*name, std::nullopt};
+  if (pos != std::string::npos && line[pos] == '"') {
+    value.text = read_quoted(line, pos);
+    if (value.text && pos != line.size()) value.text.reset();
+  }
+  return value;
+}
+
+bool is_section(const std::string& line, const std::string& key) {
+  return line.size() >= 2 && line.back() == ']' &&
+         compare_nocase(line.substr(1, line.size() - 2).c_str(), key.c_str()) == 0;
+}
+
+}  // namespace
+
+int read_registry_string(const char* root, const char* sub_key, const char* value_name,
+                         char* buffer, int capacity) {
+  if (capacity > 0) buffer[0] = '\0';
+  std::ifstream file(registry_file_path(), std::ios::binary);
+  std::string line;
+  if (!file || !std::getline(file, line) || !is_header(line)) return 0;
+
+  const std::string key = std::string(root) + "\\" + sub_key;
+  bool in_key = false;
+  std::optional<std::string> found;  // none: never defined, or last defined as no string
+  while (std::getline(file, line)) {
+    trim(line);
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      in_key = is_section(line, key);
+    } else if (in_key && line[0] == '"') {
+      std::optional<ValueLine> value = parse_value_line(line);
+      if (value && compare_nocase(value->name.c_str(), value_name) == 0) {
+        found = value->text;
+      }
+    }
+  }
+  // A string that holds a NUL byte cannot be a path; it counts as no string.
+  if (!found || found->find('\0') != std::string::npos) return 0;
+  if (found->size() >= static_cast<std::size_t>(capacity)) return REGISTRY_VALUE_TOO_LONG;
+  std::memcpy(buffer, found->c_str(), found->size() + 1);
+  return 1;
+}
+
+}  // namespace varneth

@@ -1,0 +1,28 @@
+#include "common/compare.h"
+
+namespace varneth {
+namespace {
+
+int fold(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return (byte >= 'A' && byte <= 'Z') ? byte + ('a' - 'A') : byte;
+}
+
+}  // namespace
+
+int compare_nocase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    const int diff = fold(*a) - fold(*b);
+    if (diff != 0 || *a == '\0') return diff;
+  }
+}
+
+int compare_nocase_n(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const int diff = fold(a[i]) - fold(b[i]);
+    if (diff != 0 || a[i] == '\0') return diff;
+  }
+  return 0;
+}
+
+}  // namespace varneth

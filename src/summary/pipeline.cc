@@ -1,0 +1,145 @@
+#include "summary/pipeline.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "common/settings.h"
+#include "reader/document_file.h"
+#include "reader/document_reader.h"
+#include "stats/bigram_histogram.h"
+#include "stats/language_profile.h"
+#include "stats/scoring.h"
+#include "summary/selection.h"
+#include "summary/summary_output.h"
+
+namespace varneth {
+namespace {
+
+constexpr const char* NO_SUMMARY = "Zusammenfassung konnte nicht erstellt werden";
+constexpr const char* INPUT_NOT_FOUND = "Error %s file not found \n";
+constexpr const char* REFERENCE_NOT_FOUND = "Error %s file not found";
+
+// Replaces whatever `out` holds by the formatted message, cut to its capacity.
+void write_message(OutputBuffer& out, int32_t out_size, const char* format,
+                   const char* path = "") {
+  if (out_size <= 0) return;
+  const int written = std::snprintf(out.data, static_cast<std::size_t>(out_size), format, path);
+  out.length = written < 0 ? 0 : (written < out_size ? written : out_size - 1);
+}
+
+struct DocumentRelease {
+  void operator()(Document* document) const {
+    free_sentences(*document);
+    delete document;
+  }
+};
+using DocumentPtr = std::unique_ptr<Document, DocumentRelease>;
+
+DocumentPtr create_document(const char* path) {
+  DocumentPtr document(new Document{});
+  document->path = path;
+  return document;
+}
+
+bool file_opens(const std::string& path) {
+  std::FILE* file = open_document_file(path.c_str());
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+// Cuts the path back to its last '\' or '/', which stays; no separator leaves "".
+void trim_to_directory(char* path) {
+  std::size_t length = std::char_traits<char>::length(path);
+  while (length > 0 && path[length - 1] != '\\' && path[length - 1] != '/') --length;
+  path[length] = '\0';
+}
+
+// Reads, counts, normalises and weights one Document. False when it could not be
+// read or yielded no Sentence.
+bool prepare(Document& document, const Settings& settings, int32_t keep_temp,
+             const BigramProfile& german) {
+  if (read_document(document, settings.data_dir, settings.temp_html_path, keep_temp) == 0) {
+    return false;
+  }
+  count_bigrams(document);
+  normalize_profiles(document);
+  if (document.sentences == nullptr) return false;
+  choose_language(document, german);
+  return true;
+}
+
+// R is the reference, or the input itself when there is none.
+void score(Document& input, Document& ref) {
+  score_sentences(ref, ref);
+  build_rank_list(ref);
+  set_quartile_score(ref);
+  score_document(ref, ref);
+  score_document(input, ref);
+  score_sentences(input, ref);
+  build_rank_list(input);
+}
+
+}  // namespace
+
+int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
+                  const char* reference_path, OutputBuffer& out, int32_t out_size,
+                  int32_t percent_mode, int32_t amount, int32_t min_relevance,
+                  int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
+                  int32_t keep_temp, int32_t html_output) try {
+  // The private copies; a text that does not fit its field is refused rather than cut,
+  // since a cut path would name another file.
+  Settings settings;
+  reset_settings(settings);
+  if (!copy_setting(settings.input_path, input_path) ||
+      !copy_setting(settings.data_dir, data_dir) ||
+      !copy_setting(settings.temp_html_path, temp_html_path) ||
+      (reference_path != nullptr && !copy_setting(settings.reference_path, reference_path))) {
+    write_message(out, out_size, NO_SUMMARY);
+    return -1;
+  }
+  const int32_t p = percent_mode == 1 ? amount : 0;
+  int32_t n = percent_mode == 1 ? 0 : amount;
+
+  trim_to_directory(settings.data_dir);
+  BigramProfile german;
+  if (read_profile_file((std::string(settings.data_dir) + "varneth.de").c_str(), german) == 0) {
+    german = GERMAN_PROFILE;
+  }
+
+  DocumentPtr input = create_document(settings.input_path);
+  if (!file_opens(input->path)) {
+    write_message(out, out_size, INPUT_NOT_FOUND, input->path.c_str());
+    return -1;
+  }
+  DocumentPtr reference;
+  if (settings.reference_path[0] != '\0') {
+    reference = create_document(settings.reference_path);
+    if (!file_opens(reference->path)) {
+      write_message(out, out_size, REFERENCE_NOT_FOUND, reference->path.c_str());
+      return -1;
+    }
+    input->reference = reference.get();
+  }
+
+  if (!prepare(*input, settings, keep_temp, german) ||
+      (reference && !prepare(*reference, settings, keep_temp, german))) {
+    write_message(out, out_size, NO_SUMMARY);
+    return -1;
+  }
+
+  Document& ref = reference ? *reference : *input;
+  score(*input, ref);
+  n = select_sentences(*input, n, p);
+  const OutputOptions options{n, min_relevance, min_doc_relevance, original_order, quiet,
+                              html_output};
+  return write_summary(*input, ref, options, out, out_size);
+} catch (const std::bad_alloc&) {
+  // Out of memory anywhere: the Documents are already released by their owners.
+  write_message(out, out_size, NO_SUMMARY);
+  return -1;
+}
+
+}  // namespace varneth

@@ -1,0 +1,28 @@
+// Summary output: the relevance thresholds and the chosen Sentences written into
+// the caller's buffer, ranked with relevance lines or in document order, as plain
+// text or HTML paragraphs.
+#pragma once
+
+#include <cstdint>
+
+#include "common/records.h"
+#include "summary/output_buffer.h"
+
+namespace varneth {
+
+struct OutputOptions {
+  int32_t n;  // the final budget of the selection
+  int32_t min_relevance;
+  int32_t min_doc_relevance;
+  int16_t original_order;
+  int16_t quiet;
+  int32_t html_output;
+};
+
+// Writes the chosen Sentences of `input`, whose reference is `ref` (the input itself
+// when there is none), into `out` of capacity `out_size`. Returns 0, or -1 with `out`
+// untouched when a relevance threshold fails in ranked order.
+int32_t write_summary(const Document& input, const Document& ref, const OutputOptions& options,
+                      OutputBuffer& out, int32_t out_size);
+
+}  // namespace varneth

@@ -1,0 +1,106 @@
+// The front end seen from outside: what the built program prints and its exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace varneth {
+namespace {
+
+using test::run_program;
+using test::run_summarizer;
+
+const std::string USAGE =
+    "Parameter missing\n"
+    " Varneth-Summarizer <File>  [-r<reference text file>] [-h<reference html file>]\n"
+    "    [(-n<no of sentences> | -p<shrink %>)]\n"
+    "    [-s<similarity>] [-d<document similarity>] [-o] [-q] [-t]\n"
+    " <File>                    :: file to analyze\n"
+    " [-r<reference file>]      :: reference text file\n"
+    " [-h<reference file>]      :: reference html file\n"
+    " [-n<no of sentences>]     :: max. no of sentences or\n"
+    " [-p<shrink %>]            :: compress to n %\n"
+    " [-s<similarity>]          :: 0 - 100 (% similarity) default : 50\n"
+    " [-d<document similarity>] :: 0 - 100 (% similarity) default : 5\n"
+    " [-o]                      :: original order\n"
+    " [-q]                      :: quiet\n"
+    " [-t]                      :: plain Textfile\n";
+
+const std::string HEADING = "Varneth Summary:\n\n";
+
+TEST(Program, PrintsTheUsageWithoutArguments) {
+  const auto result = run_summarizer({});
+  EXPECT_EQ(result.out, USAGE);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 255);
+}
+
+TEST(Program, RefusesAnIllegalArgument) {
+  const auto result = run_summarizer({"a.txt", "-x", "-n5"});
+  EXPECT_EQ(result.err, "Error illegal argument -x\n");
+  EXPECT_EQ(result.out, USAGE);
+  EXPECT_EQ(result.status, 255);
+}
+
+TEST(Program, ReportsMissingFilesWithTheirMessages) {
+  test::TempDir dir;
+  const std::string input = dir.write("doc.txt", "Ein Satz mit Text.\n");
+  const std::string missing = dir.path() + "/missing.txt";
+  const std::string missing_ref = dir.path() + "/missing-ref.txt";
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{missing}, "Error " + missing + " file not found \n"},
+      {{input, "-r" + missing_ref}, "Error " + missing_ref + " file not found"},
+      {{input, "-h" + missing_ref, "-n5"}, "Error " + missing_ref + " file not found"},
+      {{missing, "-r" + missing_ref}, "Error " + missing + " file not found \n"},
+      {{dir.path()}, "Error " + dir.path() + " file not found \n"},  // a directory
+      {{"-q"}, "Error -q file not found \n"},
+  };
+  for (const Case& c : cases) {
+    const auto result = run_summarizer(c.args);
+    EXPECT_EQ(result.out, HEADING + c.message + "\n") << c.args[0];
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+TEST(Program, TakesShellQuotedPathsWithSpacesWhole) {
+  test::TempDir dir;
+  const std::string input = dir.write("my doc.txt", "Ein Satz mit Text.\n");
+  const std::string missing = dir.path() + "/my missing doc.txt";
+  const std::string missing_ref = dir.path() + "/my ref.txt";
+
+  const auto result = run_program("/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -n5", VARNETH_PROGRAM,
+                                              missing});
+  EXPECT_EQ(result.out, HEADING + "Error " + missing + " file not found \n\n");
+
+  const auto with_ref = run_program(
+      "/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -r\"$2\" -n5", VARNETH_PROGRAM, input, missing_ref});
+  EXPECT_EQ(with_ref.out, HEADING + "Error " + missing_ref + " file not found\n");
+}
+
+TEST(Program, RefusesOverlongPathsAndTooManyArguments) {
+  const auto long_path = run_summarizer({std::string(1500, 'p') + ".txt"});
+  EXPECT_EQ(long_path.status, 255);
+  EXPECT_EQ(long_path.out, "");
+  EXPECT_EQ(long_path.err, "Error path longer than 1023 bytes: " + std::string(60, 'p') + "...\n");
+
+  std::vector<std::string> many(20, "-q");
+  many[0] = "a.txt";
+  const auto too_many = run_summarizer(many);
+  EXPECT_EQ(too_many.status, 255);
+  EXPECT_EQ(too_many.out, "");
+  EXPECT_EQ(too_many.err, "Error more than 19 arguments\n");
+
+  many.pop_back();
+  EXPECT_EQ(run_summarizer(many).status, 0);
+}
+
+}  // namespace
+}  // namespace varneth

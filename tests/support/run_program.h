@@ -1,0 +1,32 @@
+// Running the built program (or any program) as a child process, capturing what it
+// prints, for the tests that check the program from outside.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varneth::test {
+
+struct RunResult {
+  int status;  // exit status 0..255, or -1 when killed (a hang or a crash)
+  std::string out;
+  std::string err;
+};
+
+struct RunOptions {
+  // Set in the child's environment (name, value); an empty value unsets it.
+  std::vector<std::pair<std::string, std::string>> env;
+  std::string cwd;        // working directory; empty keeps the current one
+  int timeout_seconds = 120;  // a child still running then is killed: it hung
+};
+
+// Runs `program` with `args` (argument 0 is the program itself). VARNETH_REGISTRY is
+// pointed at a file that does not exist unless `options.env` sets it.
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const RunOptions& options = {});
+
+// Runs the built Varneth-Summarizer.
+RunResult run_summarizer(const std::vector<std::string>& args, const RunOptions& options = {});
+
+}  // namespace varneth::test
