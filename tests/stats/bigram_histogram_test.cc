@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/test_documents.h"
+#include "support/test_documents.h"
 
 namespace varneth {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "stats/bigram_histogram.h"
-#include "stats/test_documents.h"
+#include "support/test_documents.h"
 #include "support/temp_dir.h"
 
 namespace varneth {

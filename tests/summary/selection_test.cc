@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "summary/document_builder.h"
+#include "support/test_documents.h"
 
 namespace varneth {
 namespace {
 
 using test::chosen_indices;
-using test::make_document;
+using test::make_scored_document;
 using test::SentenceSpec;
 using Bins = std::vector<std::pair<int, int32_t>>;
 
@@ -71,7 +71,7 @@ TEST(Selection, MarksRepeatsInDocumentOrder) {
       {"profiles cancelled to zero are never similar", {{text, 1, {}}, {text, 2, {}}}, {}},
   };
   for (const Case& c : cases) {
-    auto document = make_document(c.sentences);
+    auto document = make_scored_document(c.sentences);
     select_quietly(*document, 1, 0);
     EXPECT_EQ(redundant_indices(*document), c.redundant) << c.name;
   }
@@ -115,7 +115,7 @@ TEST(Selection, ChoosesBestFirstAndFillsUp) {
       {"a negative budget chooses nothing", {{text, 10, X}}, -2, {}},
   };
   for (const Case& c : cases) {
-    auto document = make_document(c.sentences);
+    auto document = make_scored_document(c.sentences);
     EXPECT_EQ(select_quietly(*document, c.n, 0), c.n) << c.name;
     EXPECT_EQ(chosen_indices(*document), c.chosen) << c.name;
   }
@@ -133,7 +133,7 @@ TEST(Selection, TurnsAPercentageIntoABudgetAndPrintsIt) {
   for (const Case& c : cases) {
     std::vector<SentenceSpec> specs;
     for (int i = 0; i < c.sentences; ++i) specs.push_back({"Ein Satz.", i + 1, X});
-    auto document = make_document(specs);
+    auto document = make_scored_document(specs);
     std::string printed;
     EXPECT_EQ(select_quietly(*document, 7, c.p, &printed), c.n);
     EXPECT_EQ(printed, "Anzahl " + std::to_string(c.n) + "\n");
@@ -143,7 +143,7 @@ TEST(Selection, TurnsAPercentageIntoABudgetAndPrintsIt) {
 }
 
 TEST(Selection, PrintsNothingWithoutAPercentage) {
-  auto document = make_document({{"Ein Satz.", 1, X}});
+  auto document = make_scored_document({{"Ein Satz.", 1, X}});
   std::string printed;
   select_quietly(*document, 1, 0, &printed);
   EXPECT_EQ(printed, "");

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "summary/document_builder.h"
+#include "support/test_documents.h"
 
 namespace varneth {
 namespace {
 
-using test::make_document;
+using test::make_scored_document;
 using test::SentenceSpec;
 
 struct Written {
@@ -28,7 +28,7 @@ struct Fixture {
 };
 
 Written write(const Fixture& fixture, OutputOptions options, int32_t out_size = 64000) {
-  auto document = make_document(fixture.sentences);
+  auto document = make_scored_document(fixture.sentences);
   const auto all = test::sentences_of(*document);
   for (int index : fixture.chosen) all[static_cast<std::size_t>(index)]->chosen = 1;
   Document ref{};

@@ -1,4 +1,4 @@
-#include "stats/test_documents.h"
+#include "support/test_documents.h"
 
 #include "stats/char_table.h"
 #include "stats/scoring.h"
@@ -26,6 +26,28 @@ std::vector<Sentence*> sentences_of(Document& document) {
   std::vector<Sentence*> result;
   for (Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) {
     result.push_back(s);
+  }
+  return result;
+}
+
+DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs) {
+  std::vector<std::string> texts;
+  for (const SentenceSpec& spec : specs) texts.push_back(spec.text);
+  DocumentPtr document = make_document(texts);
+  std::vector<Sentence*> sentences = sentences_of(*document);
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    sentences[i]->score = specs[i].score;
+    for (const auto& [bin, weight] : specs[i].bins) sentences[i]->profile.bins[bin] = weight;
+  }
+  if (document->sentences) build_rank_list(*document);
+  return document;
+}
+
+std::vector<int> chosen_indices(Document& document) {
+  std::vector<int> result;
+  const std::vector<Sentence*> all = sentences_of(document);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i]->chosen) result.push_back(static_cast<int>(i));
   }
   return result;
 }

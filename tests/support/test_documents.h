@@ -1,0 +1,47 @@
+// Documents and histograms built directly for the tests, without a reader.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/records.h"
+
+namespace varneth::test {
+
+struct DocumentRelease {
+  void operator()(Document* document) const;
+};
+using DocumentPtr = std::unique_ptr<Document, DocumentRelease>;
+
+// A zero-filled Document with one Sentence per text, in order.
+DocumentPtr make_document(const std::vector<std::string>& texts);
+
+// The Sentences of `document` in list order.
+std::vector<Sentence*> sentences_of(Document& document);
+
+// A Sentence as the selection and output tests set it up: its text, its score and
+// the nonzero bins of its weighted profile.
+struct SentenceSpec {
+  SentenceSpec(std::string text_, int32_t score_, std::vector<std::pair<int, int32_t>> bins_ = {})
+      : text(std::move(text_)), score(score_), bins(std::move(bins_)) {}
+
+  std::string text;
+  int32_t score;
+  std::vector<std::pair<int, int32_t>> bins;  // (bin, weight)
+};
+
+// A Document with these Sentences in this order, ranked by score.
+DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs);
+
+// Indices (in list order) of the Sentences that are chosen.
+std::vector<int> chosen_indices(Document& document);
+
+// The bin of the letter pair (first, second), by their letter classes.
+int bin_of(unsigned char first, unsigned char second);
+
+// A zero-filled histogram on the heap (the record is about 13 kB).
+std::unique_ptr<BigramProfile> make_profile();
+
+}  // namespace varneth::test
