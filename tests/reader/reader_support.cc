@@ -5,6 +5,9 @@
 
 #include <utility>
 
+#include "reader/html_reader.h"
+#include "reader/text_reader.h"
+#include "support/temp_dir.h"
 
 namespace varneth::test {
 
@@ -26,6 +29,29 @@ std::vector<std::string> sentence_texts(const Document& document) {
   }
   EXPECT_EQ(document.sentence_count, static_cast<int32_t>(texts.size()));
   return texts;
+}
+
+ReadResult read_bytes(ReaderKind kind, const std::string& bytes) {
+  TempDir dir;
+  const std::string path = dir.write(kind == ReaderKind::text ? "doc.txt" : "doc.htm", bytes);
+  auto document = std::make_unique<Document>();
+  document->path = path;
+  int16_t result = 0;
+  switch (kind) {
+    case ReaderKind::html:
+      result = read_html(*document);
+      break;
+    case ReaderKind::word_html:
+      result = read_doc_html(*document, path.c_str());
+      break;
+    case ReaderKind::pdf_html:
+      result = read_pdf_html(*document, path.c_str());
+      break;
+    case ReaderKind::text:
+      result = read_text(*document);
+      break;
+  }
+  return {result, sentence_texts(*document), document->title};
 }
 
 }  // namespace varneth::test

@@ -1,9 +1,10 @@
-// Helpers of the reader tests: a text stream over given bytes, and the sentence texts
-// of a Document.
+// Helpers of the reader tests: a text stream over given bytes, and reading given bytes
+// as a document file with one of the readers.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,18 @@ class ByteStream {
   TextStream stream_;
 };
 
+enum class ReaderKind { html, word_html, pdf_html, text };
+
+struct ReadResult {
+  int16_t result;
+  std::vector<std::string> sentences;
+  std::optional<std::string> title;
+};
+
 // The texts of the Document's Sentences in order; checks that sentence_count agrees.
 std::vector<std::string> sentence_texts(const Document& document);
+
+// Writes `bytes` to a file in a private folder and reads it with `kind`.
+ReadResult read_bytes(ReaderKind kind, const std::string& bytes);
 
 }  // namespace varneth::test
