@@ -54,4 +54,8 @@ ReadResult read_bytes(ReaderKind kind, const std::string& bytes) {
   return {result, sentence_texts(*document), document->title};
 }
 
+std::string fixture_path(const std::string& name) {
+  return std::string(VARNETH_SOURCE_DIR) + "/tests/reader/fixtures/" + name;
+}
+
 }  // namespace varneth::test

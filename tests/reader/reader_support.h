@@ -40,4 +40,7 @@ std::vector<std::string> sentence_texts(const Document& document);
 // Writes `bytes` to a file in a private folder and reads it with `kind`.
 ReadResult read_bytes(ReaderKind kind, const std::string& bytes);
 
+// A fixture file of tests/reader/fixtures.
+std::string fixture_path(const std::string& name);
+
 }  // namespace varneth::test
