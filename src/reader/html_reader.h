@@ -1,0 +1,27 @@
+// The HTML reader: one forward pass over a markup file that gathers its visible text
+// into the Document's Sentences. Block tags, a tab entity, sentence punctuation and, in
+// some variants, runs of links and pairs of line breaks mark possible sentence ends;
+// entities are decoded, whitespace is folded, the title is kept, scripts and styles
+// are skipped. The three variants differ only in which link and line-break rules apply.
+#pragma once
+
+#include <cstdint>
+
+#include "common/records.h"
+
+namespace varneth {
+
+// Reads the HTML or XML file named by the Document's `path` into its Sentences and
+// title. Returns 1 when read (to its end or to a limit), 0 when the path is empty or
+// the file cannot be opened; with 0 the Document is unchanged.
+int16_t read_html(Document& document);
+
+// The same for the HTML that the Word converter wrote to `path`; line-break tags are
+// ignored.
+int16_t read_doc_html(Document& document, const char* path);
+
+// The same for the HTML that the PDF converter wrote to `path`; link and line-break
+// tags are ignored.
+int16_t read_pdf_html(Document& document, const char* path);
+
+}  // namespace varneth

@@ -1,0 +1,25 @@
+// Tags as the HTML reader sees them: one tag read from the input stream, then replaced
+// by its canonical lower-case form from the tag normalisation table.
+#pragma once
+
+#include <cstddef>
+
+#include "reader/text_stream.h"
+
+namespace varneth {
+
+// Size of the tag buffer that the functions below fill.
+inline constexpr std::size_t TAG_BUFFER_SIZE = 100000;
+
+// Called after a '<' has been read: stores '<', the bytes up to the next '>' or the end
+// of input (the first 99997 of them; the rest is consumed), '>' and a NUL in `tag`.
+void read_tag(char* tag, TextStream& input);
+
+// Called after "</" has been read: as read_tag, with "</" and at most 99996 bytes.
+void read_end_tag(char* tag, TextStream& input);
+
+// Overwrites the NUL-terminated tag in `tag` with the canonical form of the first row of
+// the table that it matches, ignoring ASCII case, or with "<" when it matches none.
+void normalize_tag(char* tag);
+
+}  // namespace varneth
