@@ -126,50 +126,52 @@ TEST(HtmlReader, FoldsWhitespaceIntoOneSpaceBeforeTagsAndEntities) {
   });
 }
 
-TEST(HtmlReader, LineBreakPairsMakeBoundariesOnlyInHtmlFiles) {
-  struct VariantCase {
-    std::string html;
-    Sentences html_file;
-    Sentences converted;
-  };
-  const VariantCase cases[] = {
-      {"eins<br>zwei<br>drei", {"einszwei", "drei"}, {"einszweidrei"}},
-      {"eins<BR>zwei&amp;<br>drei", {"einszwei&", "drei"}, {"einszwei&drei"}},
-      {"eins<br><b>zwei<br>drei", {"einszweidrei"}, {"einszweidrei"}},
-      {"eins<br/>zwei<br/>drei", {"einszweidrei"}, {"einszweidrei"}},
-      {"eins<br>zwei<br>drei<br>vier<br>fünf",
-       {"einszwei", "dreivier", "fünf"},
-       {"einszweidreivierfünf"}},
-      {"eins<br><br>zwei", {"eins", "zwei"}, {"einszwei"}},
-  };
-  for (const VariantCase& c : cases) {
-    EXPECT_EQ(test::read_bytes(ReaderKind::html, c.html).sentences, c.html_file) << shown(c.html);
-    EXPECT_EQ(test::read_bytes(ReaderKind::word_html, c.html).sentences, c.converted) << shown(c.html);
-    EXPECT_EQ(test::read_bytes(ReaderKind::pdf_html, c.html).sentences, c.converted) << shown(c.html);
+// The sentences of one input as each variant reads it.
+struct ByVariant {
+  std::string html;
+  Sentences html_file;
+  Sentences word;
+  Sentences pdf;
+};
+
+void expect_by_variant(const std::vector<ByVariant>& cases) {
+  for (const ByVariant& c : cases) {
+    EXPECT_EQ(test::read_bytes(ReaderKind::html, c.html).sentences, c.html_file) << c.html;
+    EXPECT_EQ(test::read_bytes(ReaderKind::word_html, c.html).sentences, c.word) << c.html;
+    EXPECT_EQ(test::read_bytes(ReaderKind::pdf_html, c.html).sentences, c.pdf) << c.html;
   }
 }
 
+TEST(HtmlReader, LineBreakPairsMakeBoundariesOnlyInHtmlFiles) {
+  const Sentences joined = {"einszweidrei"};
+  expect_by_variant({
+      {"eins<br>zwei<br>drei", {"einszwei", "drei"}, joined, joined},
+      {"eins<BR>zwei&amp;<br>drei", {"einszwei&", "drei"}, {"einszwei&drei"}, {"einszwei&drei"}},
+      {"eins<br><b>zwei<br>drei", joined, joined, joined},
+      {"eins<br/>zwei<br/>drei", joined, joined, joined},
+      {"eins<br>zwei<br>drei<br>vier<br>f\xFCnf",
+       {"einszwei", "dreivier", "f\xFCnf"},
+       {"einszweidreivierf\xFCnf"},
+       {"einszweidreivierf\xFCnf"}},
+      {"eins<br><br>zwei", {"eins", "zwei"}, {"einszwei"}, {"einszwei"}},
+  });
+}
+
 TEST(HtmlReader, RunsOfLinksSplitExceptInPdfConversions) {
-  struct VariantCase {
-    std::string html;
-    Sentences with_links;
-    Sentences pdf;
-  };
-  const VariantCase cases[] = {
-      {"<a href=1>One</a> <a href=2>Two</a>", {"One ", "Two"}, {"One Two"}},
-      {"<a href=1>One</a> | <a href=2>Two</a>", {"One | Two"}, {"One | Two"}},
+  const Sentences split = {"One ", "Two"};
+  expect_by_variant({
+      {"<a href=1>One</a> <a href=2>Two</a>", split, split, {"One Two"}},
+      {"<a href=1>One</a> | <a href=2>Two</a>", {"One | Two"}, {"One | Two"}, {"One | Two"}},
       {"<a href=1>Eins</a><a href=2>Zwei</a><a href=3>Drei</a>",
        {"Eins", "Zwei", "Drei"},
+       {"Eins", "Zwei", "Drei"},
        {"EinsZweiDrei"}},
-      {"<a href=1>One</a>&amp;<b><a href=2>Two</a>", {"One&", "Two"}, {"One&Two"}},
-      {"<abbr>Eins</abbr> <address>Zwei</address>", {"Eins ", "Zwei"}, {"Eins Zwei"}},
-      {"<a name=x>Eins <a href=2>Zwei</a>", {"Eins Zwei"}, {"Eins Zwei"}},
-  };
-  for (const VariantCase& c : cases) {
-    EXPECT_EQ(test::read_bytes(ReaderKind::html, c.html).sentences, c.with_links) << shown(c.html);
-    EXPECT_EQ(test::read_bytes(ReaderKind::word_html, c.html).sentences, c.with_links) << shown(c.html);
-    EXPECT_EQ(test::read_bytes(ReaderKind::pdf_html, c.html).sentences, c.pdf) << shown(c.html);
-  }
+      {"<a href=1>One</a>&amp;<b><a href=2>Two</a>", {"One&", "Two"}, {"One&", "Two"},
+       {"One&Two"}},
+      {"<abbr>Eins</abbr> <address>Zwei</address>", {"Eins ", "Zwei"}, {"Eins ", "Zwei"},
+       {"Eins Zwei"}},
+      {"<a name=x>Eins <a href=2>Zwei</a>", {"Eins Zwei"}, {"Eins Zwei"}, {"Eins Zwei"}},
+  });
 }
 
 TEST(HtmlReader, CapturesTheTitleAsItStands) {
@@ -234,8 +236,8 @@ TEST(HtmlReader, StopsWhenThePendingTextReachesItsLimit) {
 }
 
 TEST(HtmlReader, CutsLongTagsEntitiesAndTitlesWithoutLosingTheText) {
-  const test::ReadResult title =
-      test::read_bytes(ReaderKind::html, "<title>" + std::string(120000, 'T') + "</title>Text hier");
+  const std::string long_title = "<title>" + std::string(120000, 'T') + "</title>Text hier";
+  const test::ReadResult title = test::read_bytes(ReaderKind::html, long_title);
   EXPECT_EQ(title.title, std::string(99999, 'T'));
   EXPECT_EQ(title.sentences, Sentences{"Text hier"});
   expect_in_all_variants({

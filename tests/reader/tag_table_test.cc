@@ -118,9 +118,20 @@ struct ReadCase {
   std::string rest;
 };
 
+// Runs `read` on each input and checks the tag it stores and what it leaves.
+void expect_reads(void (*read)(char*, TextStream&), const std::vector<ReadCase>& cases) {
+  for (const ReadCase& c : cases) {
+    test::ByteStream input(c.input);
+    std::vector<char> tag(TAG_BUFFER_SIZE, '#');
+    read(tag.data(), input.stream());
+    EXPECT_EQ(std::string(tag.data()), c.tag) << c.input.substr(0, 20);
+    EXPECT_EQ(input.rest(), c.rest);
+  }
+}
+
 TEST(ReadTag, StoresUpToTheFirstCloseAngleAndCutsLongTags) {
   const std::string body(99997, 'x');
-  const ReadCase cases[] = {
+  expect_reads(read_tag, {
       {"p title=a>b>", "<p title=a>", "b>"},
       {"a href=\"x>y\">z", "<a href=\"x>", "y\">z"},  // quotes are not special
       {">", "<>", ""},
@@ -130,31 +141,17 @@ TEST(ReadTag, StoresUpToTheFirstCloseAngleAndCutsLongTags) {
       {body + ">rest", "<" + body + ">", "rest"},
       {body + "yz>rest", "<" + body + ">", "rest"},
       {std::string(150000, 'x') + ">rest", "<" + body + ">", "rest"},
-  };
-  for (const ReadCase& c : cases) {
-    test::ByteStream input(c.input);
-    std::vector<char> tag(TAG_BUFFER_SIZE, '#');
-    read_tag(tag.data(), input.stream());
-    EXPECT_EQ(std::string(tag.data()), c.tag) << c.input.substr(0, 20);
-    EXPECT_EQ(input.rest(), c.rest);
-  }
+  });
 }
 
 TEST(ReadEndTag, StoresTheEndTagPrefixFirst) {
   const std::string body(99996, 'x');
-  const ReadCase cases[] = {
+  expect_reads(read_end_tag, {
       {"script>x", "</script>", "x"},
       {"SCRIPT >x", "</SCRIPT >", "x"},
       {"", "</>", ""},
       {std::string(150000, 'x') + ">rest", "</" + body + ">", "rest"},
-  };
-  for (const ReadCase& c : cases) {
-    test::ByteStream input(c.input);
-    std::vector<char> tag(TAG_BUFFER_SIZE, '#');
-    read_end_tag(tag.data(), input.stream());
-    EXPECT_EQ(std::string(tag.data()), c.tag) << c.input.substr(0, 20);
-    EXPECT_EQ(input.rest(), c.rest);
-  }
+  });
 }
 
 }  // namespace
