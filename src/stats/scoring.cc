@@ -1,6 +1,7 @@
 // Similarity and scores from the overlap of two histograms, and the score-ordered
-// RankNode list with its three-quarter score. Every measure is one pass over the bins
-// with 32-bit wrap-around sums, so hostile profile weights cannot cause overflow.
+// RankNode list with its three-quarter score. Every measure is one pass over the bins;
+// sums wrap around as in 32 bits, so hostile profile weights cause no undefined
+// behaviour.
 #include "stats/scoring.h"
 
 #include <algorithm>
