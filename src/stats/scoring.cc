@@ -1,6 +1,7 @@
 // Similarity and scores from the overlap of two histograms, and the score-ordered
-// RankNode list with its three-quarter score. Every measure is one pass over the bins
-// with 32-bit wrap-around sums, so hostile profile weights cannot cause overflow.
+// RankNode list with its three-quarter score. Every measure is one pass over the bins;
+// sums wrap around as in 32 bits, so hostile profile weights cause no undefined
+// behaviour.
 #include "stats/scoring.h"
 
 #include <algorithm>
@@ -25,12 +26,16 @@ int32_t total_or_million(const BigramProfile& profile) {
   return total == 0 ? MILLION : static_cast<int32_t>(total);
 }
 
+// All ones where `b` is not 0, else 0: a select without a branch, so that the loops
+// over the bins stay vectorisable.
+uint32_t mask_nonzero(int32_t b) { return 0u - static_cast<uint32_t>(b != 0); }
+
 // Over the bins where `b` is not 0, the sum of the smaller of the two values.
 int32_t overlap(const BigramProfile& a, const BigramProfile& b) {
   uint32_t sum = 0;
   for (int i = 0; i < BIGRAM_BINS; ++i) {
-    const int32_t smaller = std::min(a.bins[i], b.bins[i]);
-    sum += static_cast<uint32_t>(b.bins[i] != 0 ? smaller : 0);
+    const auto smaller = static_cast<uint32_t>(std::min(a.bins[i], b.bins[i]));
+    sum += smaller & mask_nonzero(b.bins[i]);
   }
   return static_cast<int32_t>(sum);
 }
@@ -44,9 +49,9 @@ Coverage coverage(const BigramProfile& a, const BigramProfile& b) {
   uint32_t sum = 0;
   int32_t shared = 0;
   for (int i = 0; i < BIGRAM_BINS; ++i) {
-    const int32_t smaller = std::min(a.bins[i], b.bins[i]);
-    sum += static_cast<uint32_t>(b.bins[i] != 0 ? smaller : 0);
-    shared += (b.bins[i] != 0 && a.bins[i] > 0) ? 1 : 0;
+    const auto smaller = static_cast<uint32_t>(std::min(a.bins[i], b.bins[i]));
+    sum += smaller & mask_nonzero(b.bins[i]);
+    shared += static_cast<int32_t>(mask_nonzero(b.bins[i]) & static_cast<uint32_t>(a.bins[i] > 0));
   }
   return {static_cast<int32_t>(sum), shared};
 }

@@ -6,7 +6,9 @@
 
 namespace varneth {
 
-// The share of total(second) that `first` covers, in parts per million.
+// The share of total(second) (the sum of its absolute values) that `first` covers,
+// summing the smaller value in every bin where `second` is not 0, in parts per million.
+// An all-zero `second` gives 0.
 int bigram_similarity(const BigramProfile& first, const BigramProfile& second);
 
 // Sets a's `score` against the reference b (b may be a). Returns 1.
@@ -17,11 +19,13 @@ int score_document(Document& a, const Document& b);
 int score_sentences(Document& a, const Document& b);
 
 // Replaces the Document's rank list by one over all its Sentences, best score first,
-// a later Sentence before an earlier one on equal scores. Returns 1.
+// a later Sentence before an earlier one on equal scores. Returns 1. When memory runs
+// out, std::bad_alloc propagates and the Document is left without a list.
 int build_rank_list(Document& document);
 
-// REQUIRES: the Document has a rank list. Replaces `max_score` by the score at the
-// three-quarter position. Returns 1.
+// Replaces `max_score` by the score of the node at position n - n / 4 of the rank list
+// (n the `sentence_count`), or of its last node when the list is shorter. Without a
+// rank list nothing changes. Returns 1.
 int set_quartile_score(Document& document);
 
 // Frees the rank list; `rank_list` becomes null. Returns 1.

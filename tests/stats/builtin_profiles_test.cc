@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stats/language_profile.h"
+#include "stats/test_documents.h"
 #include "support/temp_dir.h"
 
 namespace varneth {
@@ -41,6 +42,78 @@ TEST(BuiltinProfiles, ReadBackFromTheirFilesAsTheGermanComparisonProfile) {
   EXPECT_EQ(read.language, 0);
   read.language = ENGLISH_PROFILE.language;
   EXPECT_TRUE(file_bytes(read) == file_bytes(ENGLISH_PROFILE));
+}
+
+struct PairValue {
+  unsigned char first;
+  unsigned char second;
+  int32_t value;
+};
+
+struct Figures {
+  const char* name;
+  const BigramProfile& profile;
+  int64_t sum;
+  int nonzero;
+  int32_t catch_all;
+  PairValue largest[10];
+  PairValue telling[4];
+  int64_t accented;  // all bins with a class from 26 up in either place
+};
+
+const Figures FIGURES[] = {
+    {"German", GERMAN_PROFILE, 999274, 993, 0,
+     {{'e', 'n', 42899}, {'e', 'r', 41498}, {'c', 'h', 28307}, {'d', 'e', 21847},
+      {'i', 'n', 19842}, {'u', 'n', 19593}, {'t', 'e', 19551}, {'e', 'i', 19534},
+      {'i', 'e', 18002}, {'n', 'd', 15344}},
+     {{'t', 'h', 2086}, {'w', 'h', 35}, {'a', 0xDF, 838}, {0xE4, 'u', 338}},
+     31891},
+    {"English", ENGLISH_PROFILE, 999346, 1096, 5,
+     {{'i', 'n', 25722}, {'t', 'h', 20456}, {'e', 'r', 20322}, {'o', 'n', 18694},
+      {'r', 'e', 16905}, {'h', 'e', 16588}, {'t', 'i', 16291}, {'t', 'e', 15817},
+      {'a', 'n', 15785}, {'e', 's', 15699}},
+     {{'c', 'h', 7971}, {'w', 'h', 1610}, {'q', 'u', 1925}, {'a', 0xDF, 9}},
+     2735},
+};
+
+TEST(BuiltinProfiles, HoldEveryPublishedFigure) {
+  for (const Figures& f : FIGURES) {
+    SCOPED_TRACE(f.name);
+    const BigramProfile& p = f.profile;
+    EXPECT_EQ(p.format, 2);
+    EXPECT_EQ(p.bin_count, BIGRAM_BINS);
+    int64_t sum = 0;
+    int64_t accented = 0;
+    int nonzero = 0;
+    for (int i = 0; i < BIGRAM_BINS; ++i) {
+      EXPECT_GE(p.bins[i], 0) << "bin " << i;
+      sum += p.bins[i];
+      nonzero += p.bins[i] != 0;
+      if (i / BIGRAM_CLASSES >= 26 || i % BIGRAM_CLASSES >= 26) accented += p.bins[i];
+    }
+    EXPECT_EQ(sum, f.sum);
+    EXPECT_EQ(nonzero, f.nonzero);
+    EXPECT_EQ(accented, f.accented);
+    EXPECT_EQ(p.bins[CATCH_ALL_BIN], f.catch_all);
+    EXPECT_EQ(p.bins[BIGRAM_BINS - 1], 0);
+
+    bool is_largest[BIGRAM_BINS] = {};
+    for (const PairValue& pair : f.largest) {
+      const int bin = test::bin_of(pair.first, pair.second);
+      EXPECT_EQ(p.bins[bin], pair.value) << pair.first << pair.second;
+      is_largest[bin] = true;
+    }
+    const int32_t tenth = f.largest[9].value;
+    for (int i = 0; i < BIGRAM_BINS; ++i) {
+      if (!is_largest[i]) {
+        EXPECT_LT(p.bins[i], tenth) << "bin " << i;
+      }
+    }
+    for (const PairValue& pair : f.telling) {
+      EXPECT_EQ(p.bins[test::bin_of(pair.first, pair.second)], pair.value)
+          << pair.first << pair.second;
+    }
+  }
 }
 
 }  // namespace

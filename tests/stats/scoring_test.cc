@@ -55,6 +55,18 @@ TEST(Similarity, IsTheCoveredShareOfTheSecondHistogram) {
   }
 }
 
+TEST(Similarity, HostileWeightsWrapAroundAsIn32Bits) {
+  auto first = make_profile();
+  fill(*first, 0, 1000, 1000);  // total 1,000,000
+  auto second = make_profile();
+  // Every bin INT32_MIN: total and overlap both wrap to INT32_MIN.
+  fill(*second, 0, BIGRAM_BINS, INT32_MIN);
+  EXPECT_EQ(bigram_similarity(*first, *second), 1000000);
+  // Every bin INT32_MAX: the total wraps to 2^31 - 3249; the overlap is first's total.
+  fill(*second, 0, BIGRAM_BINS, INT32_MAX);
+  EXPECT_EQ(bigram_similarity(*first, *second), 1000000LL * 1000000 / 2147480399);
+}
+
 TEST(ScoreDocument, TakesTheIntegerFactorFirst) {
   struct Case {
     int32_t reference_total;  // in one bin of the reference
