@@ -1,0 +1,209 @@
+#include "converters/pdf_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "converters/paragraph_join.h"
+#include "converters/running_lines.h"
+
+namespace varneth::convert {
+namespace {
+
+constexpr double HEADING_SIZE_RATIO = 1.15;  // of the body text's font size
+constexpr double PARAGRAPH_SPACING = 1.25;   // of the usual distance from line to line
+constexpr double SHORT_LINE = 0.15;          // of the text width left free at the right
+constexpr double INDENT = 0.03;              // of the text width
+constexpr int MAX_HEADING_LEVEL = 6;
+
+struct Line {
+  std::string text;
+  double left, top, right, bottom;
+  double font_size;
+  std::size_t page;
+  int level;
+  double height() const { return bottom - top; }
+};
+
+struct TextArea {
+  double left;
+  double right;
+  double width() const { return right - left; }
+};
+
+double size_key(double font_size) { return std::round(font_size * 2) / 2; }
+
+bool continues_line(const Line& line, const TextWord& word, const TextWord& previous) {
+  const double overlap = std::min(line.bottom, word.bottom) - std::max(line.top, word.top);
+  const double height = std::min(line.height(), word.bottom - word.top);
+  return overlap > 0.5 * height && word.left >= previous.right - 1.0;
+}
+
+Line start_line(const TextWord& word, std::size_t page) {
+  return {"", word.left, word.top, word.right, word.bottom, word.font_size, page, 0};
+}
+
+void add_word(Line& line, const TextWord& word) {
+  line.text += word.text;
+  if (word.space_after) line.text += ' ';
+  line.left = std::min(line.left, word.left);
+  line.right = std::max(line.right, word.right);
+  line.top = std::min(line.top, word.top);
+  line.bottom = std::max(line.bottom, word.bottom);
+  line.font_size = std::max(line.font_size, word.font_size);
+}
+
+std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < page.words.size(); ++i) {
+    const TextWord& word = page.words[i];
+    if (lines.empty() || !continues_line(lines.back(), word, page.words[i - 1])) {
+      lines.push_back(start_line(word, index));
+    }
+    add_word(lines.back(), word);
+  }
+  return lines;
+}
+
+// Each page's lines without its headers, footers and page numbers.
+std::vector<std::vector<Line>> text_lines(const std::vector<PageWords>& pages) {
+  std::vector<std::vector<Line>> lines;
+  std::vector<std::vector<PageLine>> marks;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    lines.push_back(group_lines(pages[p], p));
+    const double height = pages[p].height > 0 ? pages[p].height : 1.0;
+    std::vector<PageLine>& page_marks = marks.emplace_back();
+    for (const Line& line : lines.back()) {
+      page_marks.push_back({line.text, line.top / height, line.bottom / height, false});
+    }
+  }
+  mark_running_lines(marks);
+  std::vector<std::vector<Line>> kept(lines.size());
+  for (std::size_t p = 0; p < lines.size(); ++p) {
+    for (std::size_t i = 0; i < lines[p].size(); ++i) {
+      if (!marks[p][i].running) kept[p].push_back(lines[p][i]);
+    }
+  }
+  return kept;
+}
+
+// The font size that most characters are set in.
+double body_size(const std::vector<std::vector<Line>>& pages) {
+  std::map<double, std::size_t> characters;
+  for (const auto& page : pages) {
+    for (const Line& line : page) characters[size_key(line.font_size)] += line.text.size();
+  }
+  double best = 0;
+  std::size_t most = 0;
+  for (const auto& [size, count] : characters) {
+    if (count > most) best = size, most = count;
+  }
+  return best;
+}
+
+// Gives every line its heading level: 0 for text, 1 for the largest heading size.
+void assign_levels(std::vector<std::vector<Line>>& pages) {
+  const double body = body_size(pages);
+  std::vector<double> sizes;
+  for (const auto& page : pages) {
+    for (const Line& line : page) {
+      const double size = size_key(line.font_size);
+      if (size > body * HEADING_SIZE_RATIO) sizes.push_back(size);
+    }
+  }
+  std::sort(sizes.begin(), sizes.end(), std::greater<>());
+  sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+  for (auto& page : pages) {
+    for (Line& line : page) {
+      const auto found = std::find(sizes.begin(), sizes.end(), size_key(line.font_size));
+      if (found != sizes.end()) {
+        line.level = std::min<int>(MAX_HEADING_LEVEL, static_cast<int>(found - sizes.begin()) + 1);
+      }
+    }
+  }
+}
+
+// The usual distance from one text line to the next, as a share of the line height.
+double line_pitch(const std::vector<std::vector<Line>>& pages) {
+  std::vector<double> ratios;
+  for (const auto& page : pages) {
+    for (std::size_t i = 1; i < page.size(); ++i) {
+      const Line& a = page[i - 1];
+      const Line& b = page[i];
+      if (a.level == 0 && b.level == 0 && b.top > a.top && a.height() > 0) {
+        ratios.push_back((b.bottom - a.bottom) / a.height());
+      }
+    }
+  }
+  if (ratios.empty()) return 1.0;
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+TextArea text_area(const std::vector<Line>& page) {
+  TextArea area{0, 0};
+  bool first = true;
+  for (const Line& line : page) {
+    if (line.level != 0) continue;
+    area.left = first ? line.left : std::min(area.left, line.left);
+    area.right = first ? line.right : std::max(area.right, line.right);
+    first = false;
+  }
+  return area;
+}
+
+struct Layout {
+  double pitch;
+  std::vector<TextArea> areas;  // one per page
+};
+
+bool ends_short(const Line& line, const Layout& layout) {
+  const TextArea& area = layout.areas[line.page];
+  return line.right < area.right - SHORT_LINE * area.width();
+}
+
+bool starts_indented(const Line& line, const Line& previous, const Layout& layout) {
+  const TextArea& area = layout.areas[line.page];
+  const double indent = INDENT * area.width();
+  return line.left > area.left + indent && line.left > previous.left + indent;
+}
+
+// Whether `line` starts a new heading or paragraph after `previous`.
+bool starts_block(const Line& line, const Line& previous, const Layout& layout) {
+  if (line.level != previous.level) return true;
+  const bool flows_down = line.page == previous.page && line.top > previous.top;
+  if (!flows_down) return line.level != 0 || ends_short(previous, layout);
+  if (line.bottom - previous.bottom > PARAGRAPH_SPACING * layout.pitch * previous.height()) {
+    return true;
+  }
+  if (line.level != 0) return false;
+  return ends_short(previous, layout) || starts_indented(line, previous, layout);
+}
+
+}  // namespace
+
+std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
+  std::vector<std::vector<Line>> lines = text_lines(pages);
+  assign_levels(lines);
+  Layout layout{line_pitch(lines), {}};
+  for (const auto& page : lines) layout.areas.push_back(text_area(page));
+
+  std::vector<HtmlBlock> blocks;
+  std::vector<std::string> block_lines;
+  const Line* previous = nullptr;
+  auto flush = [&] {
+    if (previous != nullptr) blocks.push_back({previous->level, join_lines(block_lines)});
+    block_lines.clear();
+  };
+  for (const auto& page : lines) {
+    for (const Line& line : page) {
+      if (previous != nullptr && starts_block(line, *previous, layout)) flush();
+      block_lines.push_back(line.text);
+      previous = &line;
+    }
+  }
+  flush();
+  return blocks;
+}
+
+}  // namespace varneth::convert
