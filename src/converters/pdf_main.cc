@@ -6,6 +6,7 @@
 #include <poppler-global.h>
 #include <poppler-page.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,10 @@ bool convert_pdf(const char* path, HtmlDocument& document, std::string& error) {
 }  // namespace varneth::convert
 
 int main(int argc, char** argv) {
+  // poppler may look fonts up through fontconfig, which refreshes a stale font cache in
+  // the user's home; nothing may be written outside the output folder.
+  setenv("HOME", "/nonexistent", 1);
+  setenv("XDG_CACHE_HOME", "/nonexistent", 1);
   poppler::set_debug_error_function(varneth::convert::ignore_message, nullptr);
   return varneth::convert::run_converter(argc, argv, varneth::convert::PROGRAM,
                                          varneth::convert::convert_pdf);
