@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 #include "converters/paragraph_join.h"
@@ -14,6 +15,7 @@ constexpr double HEADING_SIZE_RATIO = 1.15;  // of the body text's font size
 constexpr double PARAGRAPH_SPACING = 1.25;   // of the usual distance from line to line
 constexpr double SHORT_LINE = 0.15;          // of the text width left free at the right
 constexpr double INDENT = 0.03;              // of the text width
+constexpr double SAME_COLUMN = 0.05;         // of the page width, between left edges
 constexpr int MAX_HEADING_LEVEL = 6;
 
 struct Line {
@@ -22,13 +24,9 @@ struct Line {
   double font_size;
   std::size_t page;
   int level;
+  double column_left, column_right;  // the text column the line stands in
   double height() const { return bottom - top; }
-};
-
-struct TextArea {
-  double left;
-  double right;
-  double width() const { return right - left; }
+  double column_width() const { return column_right - column_left; }
 };
 
 double size_key(double font_size) { return std::round(font_size * 2) / 2; }
@@ -40,7 +38,7 @@ bool continues_line(const Line& line, const TextWord& word, const TextWord& prev
 }
 
 Line start_line(const TextWord& word, std::size_t page) {
-  return {"", word.left, word.top, word.right, word.bottom, word.font_size, page, 0};
+  return {"", word.left, word.top, word.right, word.bottom, word.font_size, page, 0, 0, 0};
 }
 
 void add_word(Line& line, const TextWord& word) {
@@ -140,44 +138,52 @@ double line_pitch(const std::vector<std::vector<Line>>& pages) {
   return ratios[ratios.size() / 2];
 }
 
-TextArea text_area(const std::vector<Line>& page) {
-  TextArea area{0, 0};
-  bool first = true;
-  for (const Line& line : page) {
-    if (line.level != 0) continue;
-    area.left = first ? line.left : std::min(area.left, line.left);
-    area.right = first ? line.right : std::max(area.right, line.right);
-    first = false;
+// Sets each text line's column: from the leftmost left edge to the rightmost right
+// edge of the text lines whose left edges lie near its own, so that a line of a
+// two-column page is measured against its own column. One pass over the lines sorted
+// by their left edge, with a window of near left edges and a queue of its right edges.
+void assign_columns(std::vector<Line>& page, double page_width) {
+  std::vector<Line*> text;
+  for (Line& line : page) {
+    line.column_left = line.left;
+    line.column_right = line.right;
+    if (line.level == 0) text.push_back(&line);
   }
-  return area;
+  std::sort(text.begin(), text.end(), [](const Line* a, const Line* b) { return a->left < b->left; });
+  const double near = SAME_COLUMN * page_width;
+  std::deque<std::size_t> rightmost;  // window indexes, their right edges decreasing
+  std::size_t first = 0, end = 0;
+  for (Line* line : text) {
+    while (end < text.size() && text[end]->left <= line->left + near) {
+      while (!rightmost.empty() && text[rightmost.back()]->right <= text[end]->right) {
+        rightmost.pop_back();
+      }
+      rightmost.push_back(end++);
+    }
+    while (text[first]->left < line->left - near) ++first;
+    while (rightmost.front() < first) rightmost.pop_front();
+    line->column_left = text[first]->left;
+    line->column_right = text[rightmost.front()]->right;
+  }
 }
 
-struct Layout {
-  double pitch;
-  std::vector<TextArea> areas;  // one per page
-};
-
-bool ends_short(const Line& line, const Layout& layout) {
-  const TextArea& area = layout.areas[line.page];
-  return line.right < area.right - SHORT_LINE * area.width();
+bool ends_short(const Line& line) {
+  return line.right < line.column_right - SHORT_LINE * line.column_width();
 }
 
-bool starts_indented(const Line& line, const Line& previous, const Layout& layout) {
-  const TextArea& area = layout.areas[line.page];
-  const double indent = INDENT * area.width();
-  return line.left > area.left + indent && line.left > previous.left + indent;
+bool starts_indented(const Line& line, const Line& previous) {
+  const double indent = INDENT * previous.column_width();
+  return line.left > previous.column_left + indent && line.left > previous.left + indent;
 }
 
 // Whether `line` starts a new heading or paragraph after `previous`.
-bool starts_block(const Line& line, const Line& previous, const Layout& layout) {
+bool starts_block(const Line& line, const Line& previous, double pitch) {
   if (line.level != previous.level) return true;
   const bool flows_down = line.page == previous.page && line.top > previous.top;
-  if (!flows_down) return line.level != 0 || ends_short(previous, layout);
-  if (line.bottom - previous.bottom > PARAGRAPH_SPACING * layout.pitch * previous.height()) {
-    return true;
-  }
+  if (!flows_down) return line.level != 0 || ends_short(previous);
+  if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
   if (line.level != 0) return false;
-  return ends_short(previous, layout) || starts_indented(line, previous, layout);
+  return ends_short(previous) || starts_indented(line, previous);
 }
 
 }  // namespace
@@ -185,8 +191,8 @@ bool starts_block(const Line& line, const Line& previous, const Layout& layout) 
 std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   std::vector<std::vector<Line>> lines = text_lines(pages);
   assign_levels(lines);
-  Layout layout{line_pitch(lines), {}};
-  for (const auto& page : lines) layout.areas.push_back(text_area(page));
+  for (std::size_t p = 0; p < lines.size(); ++p) assign_columns(lines[p], pages[p].width);
+  const double pitch = line_pitch(lines);
 
   std::vector<HtmlBlock> blocks;
   std::vector<std::string> block_lines;
@@ -197,7 +203,7 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   };
   for (const auto& page : lines) {
     for (const Line& line : page) {
-      if (previous != nullptr && starts_block(line, *previous, layout)) flush();
+      if (previous != nullptr && starts_block(line, *previous, pitch)) flush();
       block_lines.push_back(line.text);
       previous = &line;
     }

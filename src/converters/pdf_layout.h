@@ -21,14 +21,16 @@ struct TextWord {
 };
 
 struct PageWords {
+  double width;
   double height;
   std::vector<TextWord> words;  // in reading order
 };
 
 // Headings and paragraphs of the pages in reading order: words become lines, page
 // headers and footers are dropped, lines are split into paragraphs where the space
-// between them grows, a line ends short or the next one is indented, and lines set
-// clearly larger than the body text become headings, the largest size <h1>.
+// between them grows, a line ends short of its column's right edge or the next one is
+// indented, and lines set clearly larger than the body text become headings, the
+// largest size <h1>.
 std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages);
 
 }  // namespace varneth::convert

@@ -26,7 +26,8 @@ std::string to_cp1252(const poppler::ustring& text) {
 }
 
 PageWords page_words(const poppler::page& page) {
-  PageWords words{page.page_rect().height(), {}};
+  const poppler::rectf rect = page.page_rect();
+  PageWords words{rect.width(), rect.height(), {}};
   for (const poppler::text_box& box : page.text_list(poppler::page::text_list_include_font)) {
     const poppler::rectf where = box.bbox();
     words.words.push_back({to_cp1252(box.text()), where.left(), where.top(), where.right(),

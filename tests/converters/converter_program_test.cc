@@ -189,6 +189,35 @@ TEST(ConverterProgram, RefusesAWrongNumberOfArguments) {
   }
 }
 
+TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
+  // A named pipe that nobody writes to keeps the converter waiting; the signal stands
+  // for the limit or the fault that would end it.
+  const char* script =
+      "mkfifo \"$2\" && { \"$0\" \"$2\" out.html & pid=$!; sleep 1; kill -$1 $pid; wait $pid; }";
+  struct Case {
+    std::string program;
+    std::string signal;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {PDF, "XCPU", "time limit reached, document not converted"},
+      {PDF, "ALRM", "time limit reached, document not converted"},
+      {PDF, "SEGV", "the document broke the converter, document not converted"},
+      {DOC, "XCPU", "time limit reached, document not converted"},
+      {DOC, "ABRT", "the document broke the converter, document not converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal);
+    TempDir dir;
+    const std::string document = c.program == PDF ? "waiting.pdf" : "waiting.doc";
+    const RunResult result =
+        run_program("/bin/sh", {"sh", "-c", script, c.program, c.signal, document}, {{}, dir.path(), 60});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, name_of(c.program) + ": " + c.reason + "\n");
+    EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{document});
+  }
+}
+
 TEST(ConverterProgram, NeverWritesThroughASymbolicLinkAtTheOutputPath) {
   for (const auto& [program, fixture] :
        {std::pair{PDF, "english.pdf"}, std::pair{DOC, "english.doc"}}) {

@@ -14,11 +14,11 @@ constexpr double RIGHT = 360;
 
 // Builds a page line by line; characters are 5 points wide at 11 pt.
 struct PageBuilder {
-  PageWords page{595, {}};
+  PageWords page{420, 595, {}};
 
-  // A line at `top`; a `full` line is spread to the right edge, as justified text is.
+  // A line at `top`; a `full` line is spread to `right`, as justified text is.
   PageBuilder& line(const std::string& text, double top, bool full = true, double left = LEFT,
-                    double size = 11) {
+                    double size = 11, double right = RIGHT) {
     std::istringstream words(text);
     std::vector<TextWord> line_words;
     double x = left;
@@ -28,7 +28,7 @@ struct PageBuilder {
       x += width * (word.size() + 1);
     }
     if (full && !line_words.empty()) {
-      const double scale = (RIGHT - left) / (line_words.back().right - left);
+      const double scale = (right - left) / (line_words.back().right - left);
       for (TextWord& word : line_words) {
         word.left = left + (word.left - left) * scale;
         word.right = left + (word.right - left) * scale;
@@ -89,6 +89,22 @@ TEST(PdfLayout, GoesOnOverAPageBreakOnlyAfterAFullLine) {
             "p: This page starts afresh.\n");
 }
 
+TEST(PdfLayout, MeasuresTheLinesOfTwoColumnsEachAgainstItsOwnColumn) {
+  constexpr double GUTTER = 215;
+  PageBuilder p;
+  p.line("The left column holds", 100, true, LEFT, 11, 200)
+      .line("a paragraph that runs", 100 + PITCH, true, LEFT, 11, 200)
+      .line("over into the right", 100 + 2 * PITCH, true, LEFT, 11, 200)
+      .line("column where it ends.", 100, false, GUTTER)
+      .line("A new paragraph starts", 100 + PITCH, true, GUTTER, 11, RIGHT)
+      .line("below and fills its", 100 + 2 * PITCH, true, GUTTER, 11, RIGHT)
+      .line("lines to the edge.", 100 + 3 * PITCH, false, GUTTER);
+  EXPECT_EQ(describe(layout_blocks({p.page})),
+            "p: The left column holds a paragraph that runs over into the right column where it "
+            "ends.\n"
+            "p: A new paragraph starts below and fills its lines to the edge.\n");
+}
+
 TEST(PdfLayout, MakesHeadingsOfLargerTypeLargestFirst) {
   PageBuilder p;
   p.line("Lighthouses of the Northern", 40, false, LEFT, 17)
@@ -125,7 +141,7 @@ TEST(PdfLayout, LeavesOutRunningHeadersFootersAndPageNumbers) {
 
 TEST(PdfLayout, GivesNoBlocksForPagesWithoutWords) {
   EXPECT_TRUE(layout_blocks({}).empty());
-  EXPECT_TRUE(layout_blocks({PageWords{595, {}}, PageWords{595, {}}}).empty());
+  EXPECT_TRUE(layout_blocks({PageWords{420, 595, {}}, PageWords{420, 595, {}}}).empty());
 }
 
 }  // namespace
