@@ -9,8 +9,9 @@ namespace {
 std::string describe(const HtmlDocument& document) {
   std::string text = "title: " + document.title + "\n";
   for (const HtmlBlock& block : document.blocks) {
-    text += (block.heading_level == 0 ? "p" : "h" + std::to_string(block.heading_level)) + ": " +
-            block.text + "\n";
+    text += block.heading_level == 0 ? 'p' : 'h';
+    if (block.heading_level != 0) text += static_cast<char>('0' + block.heading_level);
+    text.append(": ").append(block.text).append("\n");
   }
   return text;
 }

@@ -43,8 +43,9 @@ struct PageBuilder {
 std::string describe(const std::vector<HtmlBlock>& blocks) {
   std::string text;
   for (const HtmlBlock& block : blocks) {
-    text += (block.heading_level == 0 ? "p" : "h" + std::to_string(block.heading_level)) + ": " +
-            block.text + "\n";
+    text += block.heading_level == 0 ? 'p' : 'h';
+    if (block.heading_level != 0) text += static_cast<char>('0' + block.heading_level);
+    text.append(": ").append(block.text).append("\n");
   }
   return text;
 }
