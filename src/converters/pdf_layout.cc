@@ -13,8 +13,8 @@ namespace {
 
 constexpr double HEADING_SIZE_RATIO = 1.15;  // of the body text's font size
 constexpr double PARAGRAPH_SPACING = 1.25;   // of the usual distance from line to line
-constexpr double SHORT_LINE = 0.15;          // of the text width left free at the right
-constexpr double INDENT = 0.03;              // of the text width
+constexpr double SHORT_LINE = 0.15;          // of the column width left free at the right
+constexpr double INDENT = 0.03;              // of the column width
 constexpr double SAME_COLUMN = 0.05;         // of the page width, between left edges
 constexpr int MAX_HEADING_LEVEL = 6;
 
@@ -29,6 +29,7 @@ struct Line {
   double column_width() const { return column_right - column_left; }
 };
 
+// Font sizes count as equal to the half point.
 double size_key(double font_size) { return std::round(font_size * 2) / 2; }
 
 bool continues_line(const Line& line, const TextWord& word, const TextWord& previous) {
@@ -51,14 +52,22 @@ void add_word(Line& line, const TextWord& word) {
   line.font_size = std::max(line.font_size, word.font_size);
 }
 
+// A damaged document may place a word nowhere; such a word is left out.
+bool is_placed(const TextWord& word) {
+  return std::isfinite(word.left) && std::isfinite(word.top) && std::isfinite(word.right) &&
+         std::isfinite(word.bottom) && std::isfinite(word.font_size);
+}
+
 std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
   std::vector<Line> lines;
-  for (std::size_t i = 0; i < page.words.size(); ++i) {
-    const TextWord& word = page.words[i];
-    if (lines.empty() || !continues_line(lines.back(), word, page.words[i - 1])) {
+  const TextWord* previous = nullptr;
+  for (const TextWord& word : page.words) {
+    if (!is_placed(word)) continue;
+    if (previous == nullptr || !continues_line(lines.back(), word, *previous)) {
       lines.push_back(start_line(word, index));
     }
     add_word(lines.back(), word);
+    previous = &word;
   }
   return lines;
 }
@@ -69,7 +78,8 @@ std::vector<std::vector<Line>> text_lines(const std::vector<PageWords>& pages) {
   std::vector<std::vector<PageLine>> marks;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     lines.push_back(group_lines(pages[p], p));
-    const double height = pages[p].height > 0 ? pages[p].height : 1.0;
+    const double height =
+        std::isfinite(pages[p].height) && pages[p].height > 0 ? pages[p].height : 1.0;
     std::vector<PageLine>& page_marks = marks.emplace_back();
     for (const Line& line : lines.back()) {
       page_marks.push_back({line.text, line.top / height, line.bottom / height, false});
@@ -150,7 +160,8 @@ void assign_columns(std::vector<Line>& page, double page_width) {
     if (line.level == 0) text.push_back(&line);
   }
   std::sort(text.begin(), text.end(), [](const Line* a, const Line* b) { return a->left < b->left; });
-  const double near = SAME_COLUMN * page_width;
+  // The window holds at least the line itself, also for a page of no width.
+  const double near = std::isfinite(page_width) && page_width > 0 ? SAME_COLUMN * page_width : 0;
   std::deque<std::size_t> rightmost;  // window indexes, their right edges decreasing
   std::size_t first = 0, end = 0;
   for (Line* line : text) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace varneth::convert {
@@ -143,6 +144,23 @@ TEST(PdfLayout, LeavesOutRunningHeadersFootersAndPageNumbers) {
 TEST(PdfLayout, GivesNoBlocksForPagesWithoutWords) {
   EXPECT_TRUE(layout_blocks({}).empty());
   EXPECT_TRUE(layout_blocks({PageWords{420, 595, {}}, PageWords{420, 595, {}}}).empty());
+}
+
+TEST(PdfLayout, LeavesOutWordsPlacedNowhereAndCopesWithPagesOfNoSize) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  PageBuilder one, two;
+  one.line("Kept words here.", 100, false);
+  one.page.words.insert(one.page.words.begin() + 1, {TextWord{"lost", nan, 100, 80, 114, 11, true},
+                                                     TextWord{"gone", 60, 100, 90, 114, inf, true}});
+  two.line("And on the next page.", 100, false);
+  for (const double size : {420.0, 0.0, -5.0, nan}) {
+    one.page.width = one.page.height = two.page.width = two.page.height = size;
+    // A page of one line gives no column to measure it by: the text goes on.
+    EXPECT_EQ(describe(layout_blocks({one.page, two.page})),
+              "p: Kept words here. And on the next page.\n")
+        << size;
+  }
 }
 
 }  // namespace
