@@ -1,0 +1,33 @@
+// What both converter programs do around their own work: resource limits, fatal
+// signals turned into one line on standard error, the argument check, and writing the
+// HTML page only once it is complete.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "converters/html_document.h"
+
+namespace varneth::convert {
+
+inline constexpr int EXIT_CONVERTED = 0;
+inline constexpr int EXIT_NOT_CONVERTED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+// Reads the document at the path into `document`; false with a one-line `error` when
+// it cannot. May throw: the caller reports an exception like a false result.
+using Converter = std::function<bool(const char* path, HtmlDocument& document,
+                                     std::string& error)>;
+
+// The whole run of a converter program: takes exactly two arguments, the document
+// path and the output path, both taken as paths whatever they look like. Writes the
+// HTML page of `convert`'s result to the output path and returns EXIT_CONVERTED; on
+// any failure writes nothing, prints one line "`program`: reason" on standard error
+// and returns EXIT_NOT_CONVERTED (EXIT_USAGE for a wrong argument count).
+int run_converter(int argc, char** argv, const char* program, const Converter& convert);
+
+// The process id of a helper program that the converter is waiting for, killed when
+// the converter is stopped by a limit; 0 for none.
+void set_helper_process(int pid);
+
+}  // namespace varneth::convert

@@ -1,0 +1,193 @@
+#include "converters/docbook_reader.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "converters/cp1252.h"
+#include "converters/paragraph_join.h"
+
+namespace varneth::convert {
+namespace {
+
+// Elements inside a paragraph: they neither start nor end one.
+constexpr std::string_view INLINE_ELEMENTS[] = {
+    "anchor", "emphasis", "footnoteref", "link", "literal", "phrase",
+    "quote",  "subscript", "superscript", "ulink", "xref",
+};
+
+// Elements whose text is not document text.
+constexpr std::string_view METADATA_ELEMENTS[] = {"articleinfo", "bookinfo"};
+
+// Elements whose <title> is the document's title.
+constexpr std::string_view DOCUMENT_ELEMENTS[] = {"article", "articleinfo", "book", "bookinfo"};
+
+bool is_one_of(std::string_view name, const auto& names) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// Heading level of a title directly inside `parent`; 0 when it is none.
+int section_level(std::string_view parent) {
+  if (parent == "chapter") return 1;
+  if (parent.size() == 5 && parent.substr(0, 4) == "sect" && parent[4] >= '1' && parent[4] <= '5') {
+    return parent[4] - '0' + 1;
+  }
+  return 0;
+}
+
+void append_utf8(std::string& out, unsigned long code) {
+  if (code == 0 || code > 0x10FFFF) return;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Appends the character of the entity `name` (between '&' and ';'); an unknown one
+// is dropped.
+void append_entity(std::string& out, std::string_view name) {
+  if (name == "amp") out += '&';
+  else if (name == "lt") out += '<';
+  else if (name == "gt") out += '>';
+  else if (name == "quot") out += '"';
+  else if (name == "apos") out += '\'';
+  else if (name.size() > 1 && name[0] == '#') {
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    const std::string digits(name.substr(hex ? 2 : 1));
+    char* end = nullptr;
+    const unsigned long code = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
+    if (!digits.empty() && *end == '\0') append_utf8(out, code);
+  }
+}
+
+class DocbookReader {
+ public:
+  HtmlDocument read(std::string_view xml) {
+    std::size_t pos = 0;
+    while (pos < xml.size()) {
+      if (xml[pos] == '<') {
+        pos = read_markup(xml, pos);
+      } else {
+        pos = read_text(xml, pos);
+      }
+    }
+    flush();
+    return std::move(document_);
+  }
+
+ private:
+  struct Context {
+    std::string text;  // UTF-8 text of the block being gathered
+    std::vector<HtmlBlock>* out;
+  };
+
+  std::size_t read_text(std::string_view xml, std::size_t pos) {
+    const std::size_t end = std::min(xml.find('<', pos), xml.size());
+    std::string& text = context().text;
+    while (pos < end) {
+      const std::size_t amp = std::min(xml.find('&', pos), end);
+      text.append(xml.substr(pos, amp - pos));
+      if (amp == end) break;
+      const std::size_t semicolon = xml.find(';', amp);
+      if (semicolon == std::string_view::npos || semicolon > end) {
+        pos = end;
+        break;
+      }
+      append_entity(text, xml.substr(amp + 1, semicolon - amp - 1));
+      pos = semicolon + 1;
+    }
+    return end;
+  }
+
+  // Skips a declaration, comment or processing instruction, or acts on a tag.
+  std::size_t read_markup(std::string_view xml, std::size_t pos) {
+    if (xml.substr(pos, 4) == "<!--") {
+      const std::size_t end = xml.find("-->", pos);
+      return end == std::string_view::npos ? xml.size() : end + 3;
+    }
+    const std::size_t end = xml.find('>', pos);
+    if (end == std::string_view::npos) return xml.size();
+    const std::string_view tag = xml.substr(pos + 1, end - pos - 1);
+    if (!tag.empty() && tag[0] != '?' && tag[0] != '!') on_tag(tag);
+    return end + 1;
+  }
+
+  void on_tag(std::string_view tag) {
+    const bool closing = tag[0] == '/';
+    const bool empty = !closing && tag.back() == '/';
+    std::string_view name = tag.substr(closing ? 1 : 0);
+    name = name.substr(0, name.find_first_of(" \t\r\n/"));
+    if (is_one_of(name, INLINE_ELEMENTS) || (name == "footnote" && empty)) return;
+    // A footnote goes on in a context of its own, so the paragraph around it stays whole.
+    if (name != "footnote" || closing) flush();
+    if (closing) {
+      close_element(name);
+    } else if (!empty) {
+      open_.emplace_back(name);
+      if (name == "footnote") contexts_.push_back({"", &footnotes_});
+    }
+  }
+
+  void close_element(std::string_view name) {
+    const auto open = std::find(open_.rbegin(), open_.rend(), name);
+    if (open == open_.rend()) return;
+    open_.erase(std::next(open).base(), open_.end());
+    const auto footnotes = static_cast<std::size_t>(std::count(open_.begin(), open_.end(), "footnote"));
+    while (contexts_.size() > 1 + footnotes) contexts_.pop_back();
+  }
+
+  Context& context() { return contexts_.back(); }
+
+  bool in_metadata() const {
+    return std::any_of(open_.begin(), open_.end(),
+                       [](const std::string& name) { return is_one_of(name, METADATA_ELEMENTS); });
+  }
+
+  // Ends the block gathered so far, as the title, a heading or a paragraph.
+  void flush() {
+    const bool is_title = !open_.empty() && open_.back() == "title";
+    const std::string parent = open_.size() >= 2 ? open_[open_.size() - 2] : "";
+    if (is_title && is_one_of(parent, DOCUMENT_ELEMENTS)) {
+      // antiword takes the properties for Latin-1 even when they are UTF-8
+      std::string text = join_lines({utf8_to_cp1252(undo_double_utf8(context().text))});
+      if (document_.title.empty()) document_.title = std::move(text);
+    } else {
+      std::string text = join_lines({utf8_to_cp1252(context().text)});
+      if (!text.empty() && !in_metadata()) {
+        context().out->push_back({is_title ? section_level(parent) : 0, std::move(text)});
+      }
+    }
+    context().text.clear();
+    if (contexts_.size() == 1) move_footnotes();
+  }
+
+  // Footnotes wait until the paragraph that holds them has been stored.
+  void move_footnotes() {
+    std::move(footnotes_.begin(), footnotes_.end(), std::back_inserter(document_.blocks));
+    footnotes_.clear();
+  }
+
+  HtmlDocument document_;
+  std::vector<HtmlBlock> footnotes_;
+  std::vector<std::string> open_;
+  std::vector<Context> contexts_{{"", &document_.blocks}};
+};
+
+}  // namespace
+
+HtmlDocument read_docbook(std::string_view xml) { return DocbookReader().read(xml); }
+
+}  // namespace varneth::convert

@@ -1,0 +1,226 @@
+#include "converters/pdf_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
+#include "converters/paragraph_join.h"
+#include "converters/running_lines.h"
+
+namespace varneth::convert {
+namespace {
+
+constexpr double HEADING_SIZE_RATIO = 1.15;  // of the body text's font size
+constexpr double PARAGRAPH_SPACING = 1.25;   // of the usual distance from line to line
+constexpr double SHORT_LINE = 0.15;          // of the column width left free at the right
+constexpr double INDENT = 0.03;              // of the column width
+constexpr double SAME_COLUMN = 0.05;         // of the page width, between left edges
+constexpr int MAX_HEADING_LEVEL = 6;
+
+struct Line {
+  std::string text;
+  double left, top, right, bottom;
+  double font_size;
+  std::size_t page;
+  int level;
+  double column_left, column_right;  // the text column the line stands in
+  double height() const { return bottom - top; }
+  double column_width() const { return column_right - column_left; }
+};
+
+// Font sizes count as equal to the half point.
+double size_key(double font_size) { return std::round(font_size * 2) / 2; }
+
+bool continues_line(const Line& line, const TextWord& word, const TextWord& previous) {
+  const double overlap = std::min(line.bottom, word.bottom) - std::max(line.top, word.top);
+  const double height = std::min(line.height(), word.bottom - word.top);
+  return overlap > 0.5 * height && word.left >= previous.right - 1.0;
+}
+
+Line start_line(const TextWord& word, std::size_t page) {
+  return {"", word.left, word.top, word.right, word.bottom, word.font_size, page, 0, 0, 0};
+}
+
+void add_word(Line& line, const TextWord& word) {
+  line.text += word.text;
+  if (word.space_after) line.text += ' ';
+  line.left = std::min(line.left, word.left);
+  line.right = std::max(line.right, word.right);
+  line.top = std::min(line.top, word.top);
+  line.bottom = std::max(line.bottom, word.bottom);
+  line.font_size = std::max(line.font_size, word.font_size);
+}
+
+// A damaged document may place a word nowhere; such a word is left out.
+bool is_placed(const TextWord& word) {
+  return std::isfinite(word.left) && std::isfinite(word.top) && std::isfinite(word.right) &&
+         std::isfinite(word.bottom) && std::isfinite(word.font_size);
+}
+
+std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
+  std::vector<Line> lines;
+  const TextWord* previous = nullptr;
+  for (const TextWord& word : page.words) {
+    if (!is_placed(word)) continue;
+    if (previous == nullptr || !continues_line(lines.back(), word, *previous)) {
+      lines.push_back(start_line(word, index));
+    }
+    add_word(lines.back(), word);
+    previous = &word;
+  }
+  return lines;
+}
+
+// Each page's lines without its headers, footers and page numbers.
+std::vector<std::vector<Line>> text_lines(const std::vector<PageWords>& pages) {
+  std::vector<std::vector<Line>> lines;
+  std::vector<std::vector<PageLine>> marks;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    lines.push_back(group_lines(pages[p], p));
+    const double height =
+        std::isfinite(pages[p].height) && pages[p].height > 0 ? pages[p].height : 1.0;
+    std::vector<PageLine>& page_marks = marks.emplace_back();
+    for (const Line& line : lines.back()) {
+      page_marks.push_back({line.text, line.top / height, line.bottom / height, false});
+    }
+  }
+  mark_running_lines(marks);
+  std::vector<std::vector<Line>> kept(lines.size());
+  for (std::size_t p = 0; p < lines.size(); ++p) {
+    for (std::size_t i = 0; i < lines[p].size(); ++i) {
+      if (!marks[p][i].running) kept[p].push_back(lines[p][i]);
+    }
+  }
+  return kept;
+}
+
+// The font size that most characters are set in.
+double body_size(const std::vector<std::vector<Line>>& pages) {
+  std::map<double, std::size_t> characters;
+  for (const auto& page : pages) {
+    for (const Line& line : page) characters[size_key(line.font_size)] += line.text.size();
+  }
+  double best = 0;
+  std::size_t most = 0;
+  for (const auto& [size, count] : characters) {
+    if (count > most) best = size, most = count;
+  }
+  return best;
+}
+
+// Gives every line its heading level: 0 for text, 1 for the largest heading size.
+void assign_levels(std::vector<std::vector<Line>>& pages) {
+  const double body = body_size(pages);
+  std::vector<double> sizes;
+  for (const auto& page : pages) {
+    for (const Line& line : page) {
+      const double size = size_key(line.font_size);
+      if (size > body * HEADING_SIZE_RATIO) sizes.push_back(size);
+    }
+  }
+  std::sort(sizes.begin(), sizes.end(), std::greater<>());
+  sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+  for (auto& page : pages) {
+    for (Line& line : page) {
+      const auto found = std::find(sizes.begin(), sizes.end(), size_key(line.font_size));
+      if (found != sizes.end()) {
+        line.level = std::min<int>(MAX_HEADING_LEVEL, static_cast<int>(found - sizes.begin()) + 1);
+      }
+    }
+  }
+}
+
+// The usual distance from one text line to the next, as a share of the line height.
+double line_pitch(const std::vector<std::vector<Line>>& pages) {
+  std::vector<double> ratios;
+  for (const auto& page : pages) {
+    for (std::size_t i = 1; i < page.size(); ++i) {
+      const Line& a = page[i - 1];
+      const Line& b = page[i];
+      if (a.level == 0 && b.level == 0 && b.top > a.top && a.height() > 0) {
+        ratios.push_back((b.bottom - a.bottom) / a.height());
+      }
+    }
+  }
+  if (ratios.empty()) return 1.0;
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+// Sets each text line's column: from the leftmost left edge to the rightmost right
+// edge of the text lines whose left edges lie near its own, so that a line of a
+// two-column page is measured against its own column. One pass over the lines sorted
+// by their left edge, with a window of near left edges and a queue of its right edges.
+void assign_columns(std::vector<Line>& page, double page_width) {
+  std::vector<Line*> text;
+  for (Line& line : page) {
+    line.column_left = line.left;
+    line.column_right = line.right;
+    if (line.level == 0) text.push_back(&line);
+  }
+  std::sort(text.begin(), text.end(), [](const Line* a, const Line* b) { return a->left < b->left; });
+  // The window holds at least the line itself, also for a page of no width.
+  const double near = std::isfinite(page_width) && page_width > 0 ? SAME_COLUMN * page_width : 0;
+  std::deque<std::size_t> rightmost;  // window indexes, their right edges decreasing
+  std::size_t first = 0, end = 0;
+  for (Line* line : text) {
+    while (end < text.size() && text[end]->left <= line->left + near) {
+      while (!rightmost.empty() && text[rightmost.back()]->right <= text[end]->right) {
+        rightmost.pop_back();
+      }
+      rightmost.push_back(end++);
+    }
+    while (text[first]->left < line->left - near) ++first;
+    while (rightmost.front() < first) rightmost.pop_front();
+    line->column_left = text[first]->left;
+    line->column_right = text[rightmost.front()]->right;
+  }
+}
+
+bool ends_short(const Line& line) {
+  return line.right < line.column_right - SHORT_LINE * line.column_width();
+}
+
+bool starts_indented(const Line& line, const Line& previous) {
+  const double indent = INDENT * previous.column_width();
+  return line.left > previous.column_left + indent && line.left > previous.left + indent;
+}
+
+// Whether `line` starts a new heading or paragraph after `previous`.
+bool starts_block(const Line& line, const Line& previous, double pitch) {
+  if (line.level != previous.level) return true;
+  const bool flows_down = line.page == previous.page && line.top > previous.top;
+  if (!flows_down) return line.level != 0 || ends_short(previous);
+  if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
+  if (line.level != 0) return false;
+  return ends_short(previous) || starts_indented(line, previous);
+}
+
+}  // namespace
+
+std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
+  std::vector<std::vector<Line>> lines = text_lines(pages);
+  assign_levels(lines);
+  for (std::size_t p = 0; p < lines.size(); ++p) assign_columns(lines[p], pages[p].width);
+  const double pitch = line_pitch(lines);
+
+  std::vector<HtmlBlock> blocks;
+  std::vector<std::string> block_lines;
+  const Line* previous = nullptr;
+  auto flush = [&] {
+    if (previous != nullptr) blocks.push_back({previous->level, join_lines(block_lines)});
+    block_lines.clear();
+  };
+  for (const auto& page : lines) {
+    for (const Line& line : page) {
+      if (previous != nullptr && starts_block(line, *previous, pitch)) flush();
+      block_lines.push_back(line.text);
+      previous = &line;
+    }
+  }
+  flush();
+  return blocks;
+}
+
+}  // namespace varneth::convert

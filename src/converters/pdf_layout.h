@@ -1,0 +1,36 @@
+// Recovering headings and paragraphs from the positioned words of PDF pages, which
+// carry no paragraph marks of their own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "converters/html_document.h"
+
+namespace varneth::convert {
+
+// One word as the PDF library finds it; positions in points from the page's top left.
+struct TextWord {
+  std::string text;  // Windows-1252
+  double left;
+  double top;
+  double right;
+  double bottom;
+  double font_size;
+  bool space_after;
+};
+
+struct PageWords {
+  double width;
+  double height;
+  std::vector<TextWord> words;  // in reading order
+};
+
+// Headings and paragraphs of the pages in reading order: words become lines, page
+// headers and footers are dropped, lines are split into paragraphs where the space
+// between them grows, a line ends short of its column's right edge or the next one is
+// indented, and lines set clearly larger than the body text become headings, the
+// largest size <h1>.
+std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages);
+
+}  // namespace varneth::convert

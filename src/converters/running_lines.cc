@@ -1,0 +1,77 @@
+#include "converters/running_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace varneth::convert {
+namespace {
+
+constexpr std::size_t EDGE_LINES = 3;        // lines looked at at the top and the bottom
+constexpr double SAME_HEIGHT = 0.03;         // of the page height
+
+struct Candidate {
+  std::size_t page;
+  std::size_t line;
+  double top;
+};
+
+// The text with each run of digits as '#', ASCII letters in lower case and no spaces,
+// so that "Page 3 of 12" and "page 4 of 12" share a key.
+std::string repeat_key(const std::string& text) {
+  std::string key;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (key.empty() || key.back() != '#') key += '#';
+    } else if (c != ' ') {
+      key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  return key;
+}
+
+// The indexes of the highest and the lowest lines of one page.
+std::set<std::size_t> edge_lines(const std::vector<PageLine>& lines) {
+  std::vector<std::size_t> order(lines.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return lines[a].top < lines[b].top; });
+  std::set<std::size_t> edges;
+  for (std::size_t i = 0; i < order.size() && i < EDGE_LINES; ++i) {
+    edges.insert(order[i]);
+    edges.insert(order[order.size() - 1 - i]);
+  }
+  return edges;
+}
+
+// How many pages have a candidate at about the height of `one`.
+std::size_t pages_at_height(const std::vector<Candidate>& same_key, const Candidate& one) {
+  std::set<std::size_t> pages;
+  for (const Candidate& other : same_key) {
+    if (std::fabs(other.top - one.top) <= SAME_HEIGHT) pages.insert(other.page);
+  }
+  return pages.size();
+}
+
+}  // namespace
+
+void mark_running_lines(std::vector<std::vector<PageLine>>& pages) {
+  std::map<std::string, std::vector<Candidate>> by_key;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    for (const std::size_t line : edge_lines(pages[page])) {
+      const PageLine& text_line = pages[page][line];
+      by_key[repeat_key(text_line.text)].push_back({page, line, text_line.top});
+    }
+  }
+  const std::size_t needed = std::max<std::size_t>(2, (pages.size() + 1) / 2);
+  for (const auto& [key, candidates] : by_key) {
+    if (key.empty()) continue;
+    for (const Candidate& one : candidates) {
+      if (pages_at_height(candidates, one) >= needed) pages[one.page][one.line].running = true;
+    }
+  }
+}
+
+}  // namespace varneth::convert

@@ -1,0 +1,235 @@
+// vrncvpdf.exe and vrncvwrd.exe run on the fixtures: the HTML they write, and how they
+// fail on documents they cannot read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "converters/installation.h"
+
+namespace varneth {
+namespace {
+
+using test::converter_fixture;
+using test::folder_entries;
+using test::read_file;
+using test::run_program;
+using test::RunResult;
+using test::TempDir;
+
+const std::string PDF = VARNETH_PDF_CONVERTER;
+const std::string DOC = VARNETH_DOC_CONVERTER;
+
+std::string name_of(const std::string& program) {
+  return std::filesystem::path(program).filename().string();
+}
+
+RunResult convert(const std::string& program, const std::string& document,
+                  const std::string& output, const std::string& cwd = "") {
+  return run_program(program, {program, document, output}, {{}, cwd, 120});
+}
+
+// "p: text" or "hN: text" for each block of the page, in order.
+std::vector<std::string> blocks_of(const std::string& html) {
+  std::vector<std::string> blocks;
+  for (std::size_t pos = html.find("<body>"); pos != std::string::npos;) {
+    pos = html.find('<', pos + 1);
+    if (pos == std::string::npos || html.compare(pos, 2, "</") == 0) break;
+    const std::size_t name_end = html.find('>', pos);
+    const std::string name = html.substr(pos + 1, name_end - pos - 1);
+    const std::size_t end = html.find("</" + name + ">", name_end);
+    blocks.push_back(name + ": " + html.substr(name_end + 1, end - name_end - 1));
+    pos = end + name.size() + 2;
+  }
+  return blocks;
+}
+
+// Windows-1252 text: no control bytes but the line ends, none of the five undefined
+// bytes, and no UTF-8 form of the umlauts and ß.
+bool is_cp1252_text(const std::string& html) {
+  for (const char c : html) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+        byte == 0x90 || byte == 0x9D) {
+      return false;
+    }
+  }
+  return html.find("\xC3\xBC") == std::string::npos && html.find("\xC3\xA4") == std::string::npos &&
+         html.find("\xC3\x9F") == std::string::npos;
+}
+
+struct Expected {
+  std::string title;
+  std::vector<std::string> headings;
+  std::size_t paragraphs;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+const Expected ENGLISH = {
+    "Lighthouses of the Northern Coast",
+    {"h1: Lighthouses of the Northern Coast", "h2: Lamps, lenses and clockwork",
+     "h2: Life at the station", "h2: Automation and the end of an era"},
+    11,
+    {"<p>For more than two centuries the lighthouses", "Harwood &amp; Sons",
+     "range of &gt; 20 nautical miles", "range of &lt; 5 miles",
+     "cargo ships and ferries through",  // "fer-" at a line end
+     "handwriting. The keepers called the lens \x93the eye\x94 \x96 and they polished it every "
+     "single morning.</p>"},  // over a page break
+    {"Coastal History Review", "Page 1", "Page 3", "fer-"},
+};
+
+const Expected GERMAN = {
+    "Die Windm\xFChlen am Niederrhein",
+    {"h1: Die Windm\xFChlen am Niederrhein", "h2: Turmwindm\xFChlen und Holl\xE4nder",
+     "h2: Der Niedergang im Industriezeitalter", "h2: M\xFChlen als Denkm\xE4ler"},
+    10,
+    {"<p>Am Niederrhein pr\xE4gten Windm\xFChlen \xFC" "ber viele Jahrhunderte das Bild",
+     "einfach \x84Holl\xE4nder\x93, und viele", "die M\xFChlsteine regelm\xE4\xDFig sch\xE4rfen",
+     "waren Bockwindm\xFChlen."},
+    {"Heimatkundliche", "Seite 1 von 3", "Seite 2", "Jahr-", "Bockwindm\xFCh-"},
+};
+
+TEST(ConverterProgram, ConvertsEnglishAndGermanPdfAndWordDocuments) {
+  struct Case {
+    std::string program;
+    std::string fixture;
+    const Expected& expected;
+  };
+  const Case cases[] = {{PDF, "english.pdf", ENGLISH}, {DOC, "english.doc", ENGLISH},
+                        {PDF, "german.pdf", GERMAN}, {DOC, "german.doc", GERMAN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TempDir dir;
+    const std::string output = dir.path() + "/vrncv.html";
+    const RunResult result = convert(c.program, converter_fixture(c.fixture), output);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out + result.err, "");
+    EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{"vrncv.html"});
+
+    const std::string html = read_file(output);
+    EXPECT_TRUE(is_cp1252_text(html));
+    EXPECT_NE(html.find("<title>" + c.expected.title + "</title>"), std::string::npos);
+    std::vector<std::string> headings;
+    std::size_t paragraphs = 0;
+    for (const std::string& block : blocks_of(html)) {
+      if (block[0] == 'h') headings.push_back(block);
+      paragraphs += block[0] == 'p';
+    }
+    EXPECT_EQ(headings, c.expected.headings);
+    EXPECT_EQ(paragraphs, c.expected.paragraphs);
+    for (const std::string& text : c.expected.present) EXPECT_NE(html.find(text), std::string::npos) << text;
+    for (const std::string& text : c.expected.absent) EXPECT_EQ(html.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(ConverterProgram, PdfAndWordFormsOfOneDocumentGiveTheSameText) {
+  for (const std::string name : {"english", "german"}) {
+    TempDir dir;
+    convert(PDF, converter_fixture(name + ".pdf"), dir.path() + "/pdf.html");
+    convert(DOC, converter_fixture(name + ".doc"), dir.path() + "/doc.html");
+    const std::vector<std::string> from_pdf = blocks_of(read_file(dir.path() + "/pdf.html"));
+    EXPECT_FALSE(from_pdf.empty());
+    EXPECT_EQ(from_pdf, blocks_of(read_file(dir.path() + "/doc.html"))) << name;
+  }
+}
+
+TEST(ConverterProgram, FailsWithOneLineAndNoOutputOnDocumentsItCannotRead) {
+  TempDir documents;
+  std::filesystem::create_directory(documents.path() + "/folder.pdf");
+  struct Case {
+    std::string program;
+    std::string document;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {PDF, converter_fixture("encrypted.pdf"), "is encrypted with a password"},
+      {PDF, converter_fixture("corrupt.pdf"), "is not a readable PDF document"},
+      {PDF, converter_fixture("image-only.pdf"), "has no text layer"},
+      {PDF, converter_fixture("english.doc"), "is not a readable PDF document"},
+      {PDF, documents.path() + "/missing.pdf", "is not a readable PDF document"},
+      {PDF, documents.path() + "/folder.pdf", "is not a readable PDF document"},
+      {DOC, converter_fixture("corrupt.doc"), "is not a readable Word 97-2003 document"},
+      {DOC, converter_fixture("text.doc"), "is not a readable Word 97-2003 document"},
+      {DOC, converter_fixture("english.pdf"), "is not a readable Word 97-2003 document"},
+      {DOC, documents.path() + "/missing.doc", "is not a readable Word 97-2003 document"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    TempDir dir;
+    const RunResult result = convert(c.program, c.document, dir.path() + "/vrncv.html");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, name_of(c.program) + ": " + c.document + " " + c.reason + "\n");
+    EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{});
+  }
+}
+
+TEST(ConverterProgram, TakesArgumentsThatLookLikeOptionsAsPaths) {
+  for (const auto& [program, fixture, name] :
+       {std::tuple{PDF, "english.pdf", "-x.pdf"}, std::tuple{DOC, "english.doc", "-x.doc"}}) {
+    TempDir dir;
+    std::filesystem::copy_file(converter_fixture(fixture), dir.path() + "/" + name);
+    const RunResult result = convert(program, name, "--output.html", dir.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out + result.err, "");
+    EXPECT_EQ(folder_entries(dir.path()), (std::vector<std::string>{"--output.html", name}));
+    EXPECT_NE(read_file(dir.path() + "/--output.html").find("<h1>Lighthouses"), std::string::npos);
+  }
+}
+
+TEST(ConverterProgram, RefusesAWrongNumberOfArguments) {
+  for (const std::string& program : {PDF, DOC}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{program}, {program, "a.pdf"}, {program, "a", "b", "c"}}) {
+      const RunResult result = run_program(program, args);
+      EXPECT_EQ(result.status, 2);
+      EXPECT_EQ(result.err, "usage: " + name_of(program) + " DOCUMENT OUTPUT\n");
+    }
+  }
+}
+
+TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
+  // A named pipe that nobody writes to keeps the converter waiting; the signal stands
+  // for the limit or the fault that would end it.
+  const char* script =
+      "mkfifo \"$2\" && { \"$0\" \"$2\" out.html & pid=$!; sleep 1; kill -$1 $pid; wait $pid; }";
+  struct Case {
+    std::string program;
+    std::string signal;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {PDF, "XCPU", "time limit reached, document not converted"},
+      {PDF, "ALRM", "time limit reached, document not converted"},
+      {PDF, "SEGV", "the document broke the converter, document not converted"},
+      {DOC, "XCPU", "time limit reached, document not converted"},
+      {DOC, "ABRT", "the document broke the converter, document not converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal);
+    TempDir dir;
+    const std::string document = c.program == PDF ? "waiting.pdf" : "waiting.doc";
+    const RunResult result =
+        run_program("/bin/sh", {"sh", "-c", script, c.program, c.signal, document}, {{}, dir.path(), 60});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, name_of(c.program) + ": " + c.reason + "\n");
+    EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{document});
+  }
+}
+
+TEST(ConverterProgram, NeverWritesThroughASymbolicLinkAtTheOutputPath) {
+  for (const auto& [program, fixture] :
+       {std::pair{PDF, "english.pdf"}, std::pair{DOC, "english.doc"}}) {
+    TempDir dir;
+    const std::string victim = dir.write("victim.txt", "keep me");
+    std::filesystem::create_symlink(victim, dir.path() + "/vrncv.html");
+    const RunResult result = convert(program, converter_fixture(fixture), dir.path() + "/vrncv.html");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_EQ(read_file(victim), "keep me");
+  }
+}
+
+}  // namespace
+}  // namespace varneth

@@ -1,0 +1,42 @@
+#include "converters/installation.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace varneth::test {
+
+std::string converter_fixture(const std::string& name) {
+  return std::string(VARNETH_SOURCE_DIR) + "/tests/converters/fixtures/" + name;
+}
+
+std::vector<std::string> folder_entries(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::unique_ptr<Installation> install_build(const std::string& prefix_name) {
+  auto installation = std::make_unique<Installation>();
+  installation->prefix = installation->dir.path() + "/" + prefix_name;
+  installation->path = installation->prefix + "/" + VARNETH_INSTALL_DIR;
+  installation->program = installation->prefix + "/bin/Varneth-Summarizer";
+  installation->registry = installation->prefix + "/etc/varneth/registry.reg";
+  installation->install = run_program(
+      VARNETH_CMAKE, {VARNETH_CMAKE, "--install", VARNETH_BUILD_DIR, "--prefix",
+                      installation->prefix});
+  return installation;
+}
+
+RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
+                        RunOptions options) {
+  options.env.emplace_back("VARNETH_REGISTRY", installation.registry);
+  std::vector<std::string> full = {installation.program};
+  full.insert(full.end(), args.begin(), args.end());
+  return run_program(installation.program, full, options);
+}
+
+}  // namespace varneth::test

@@ -1,0 +1,36 @@
+// Shared by the converter and installation tests: the fixtures, and an installation
+// of this build made by `cmake --install` into a private prefix.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace varneth::test {
+
+// The path of a file in tests/converters/fixtures.
+std::string converter_fixture(const std::string& name);
+
+// The names in a folder, sorted; empty when it cannot be read.
+std::vector<std::string> folder_entries(const std::string& path);
+
+struct Installation {
+  TempDir dir;
+  std::string prefix;    // the install prefix, inside `dir`
+  std::string path;      // the installation folder, prefix/lib/varneth
+  std::string program;   // prefix/bin/Varneth-Summarizer
+  std::string registry;  // prefix/etc/varneth/registry.reg
+  RunResult install;     // what `cmake --install` printed
+};
+
+// Installs this build into `prefix_name` inside a new private folder.
+std::unique_ptr<Installation> install_build(const std::string& prefix_name = "prefix");
+
+// Runs the installed program with VARNETH_REGISTRY naming the installed registry file.
+RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
+                        RunOptions options = {});
+
+}  // namespace varneth::test

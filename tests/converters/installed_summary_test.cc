@@ -1,0 +1,184 @@
+// The installed program on PDF and Word documents: real summaries, the no-summary
+// message for every document that cannot be converted, runs at once, and the README's
+// recipe for a whole folder. These need the whole pipeline, readers to selection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <regex>
+#include <sstream>
+
+#include "converters/installation.h"
+
+namespace varneth {
+namespace {
+
+using test::converter_fixture;
+using test::folder_entries;
+using test::Installation;
+using test::read_file;
+using test::run_program;
+using test::RunResult;
+using test::TempDir;
+
+const std::string HEADING = "Varneth Summary:\n\n";
+const std::string NO_SUMMARY = HEADING + "Zusammenfassung konnte nicht erstellt werden\n";
+
+std::string decode_entities(std::string text) {
+  for (const auto& [entity, byte] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (std::size_t pos; (pos = text.find(entity)) != std::string::npos;) {
+      text.replace(pos, std::strlen(entity), byte);
+    }
+  }
+  return text;
+}
+
+// The text of the headings and paragraphs that the converter makes of the fixture,
+// joined by spaces, as the summariser's HTML reader sees it.
+std::string document_text(const std::string& fixture) {
+  TempDir dir;
+  const std::string converter = fixture.ends_with(".pdf") ? VARNETH_PDF_CONVERTER
+                                                          : VARNETH_DOC_CONVERTER;
+  run_program(converter, {converter, converter_fixture(fixture), dir.path() + "/out.html"});
+  const std::string html = read_file(dir.path() + "/out.html");
+  std::string text;
+  const std::regex block("<(p|h[1-6])>([^\n]*)</\\1>");
+  for (std::sregex_iterator it(html.begin(), html.end(), block), end; it != end; ++it) {
+    text += decode_entities((*it)[2]) + " ";
+  }
+  return text;
+}
+
+// Checks a plain summary of 1 to `count` sentences, each taken from `document`: a
+// relevance line "N %" stands before each sentence (and before each passed-over
+// one), the best one's 100 %.
+void expect_summary_of(const std::string& out, const std::string& document, std::size_t count) {
+  ASSERT_TRUE(out.starts_with(HEADING)) << out;
+  ASSERT_NE(out, NO_SUMMARY);
+  std::istringstream lines(out.substr(HEADING.size()));
+  std::vector<std::string> relevance, sentences;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_match(line, std::regex("-?[0-9]+ %"))) {
+      relevance.push_back(line);
+    } else if (!line.empty()) {
+      sentences.push_back(line);
+    }
+  }
+  ASSERT_FALSE(sentences.empty()) << out;
+  EXPECT_LE(sentences.size(), count) << out;
+  EXPECT_GE(relevance.size(), sentences.size()) << out;
+  EXPECT_EQ(relevance[0], "100 %") << out;
+  for (std::string sentence : sentences) {
+    while (sentence.ends_with(' ')) sentence.pop_back();
+    EXPECT_NE(document.find(sentence), std::string::npos) << "not from the document: " << sentence;
+  }
+}
+
+TEST(InstalledSummary, SummarisesEnglishAndGermanPdfAndWordDocuments) {
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  for (const std::string fixture : {"english.pdf", "english.doc", "german.pdf", "german.doc"}) {
+    SCOPED_TRACE(fixture);
+    const RunResult result = test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+    EXPECT_EQ(result.status, 0);
+    expect_summary_of(result.out, document_text(fixture), 5);
+    EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{});
+  }
+}
+
+TEST(InstalledSummary, DocumentsThatCannotBeConvertedEndInTheNoSummaryMessage) {
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  for (const std::string fixture :
+       {"encrypted.pdf", "corrupt.pdf", "image-only.pdf", "corrupt.doc", "text.doc"}) {
+    const RunResult result = test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+    EXPECT_EQ(result.status, 0) << fixture;
+    EXPECT_EQ(result.out, NO_SUMMARY) << fixture;
+    EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{}) << fixture;
+  }
+}
+
+TEST(InstalledSummary, AMissingConverterEndsInTheNoSummaryMessage) {
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  std::filesystem::remove(installation->path + "/Deskmind/vrncvpdf.exe");
+  std::filesystem::remove(installation->path + "/Deskmind/vrncvwrd.exe");
+  for (const std::string fixture : {"english.pdf", "english.doc"}) {
+    const RunResult result = test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+    EXPECT_EQ(result.status, 0) << fixture;
+    EXPECT_EQ(result.out, NO_SUMMARY) << fixture;
+    EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{}) << fixture;
+  }
+}
+
+TEST(InstalledSummary, TenRunsAtOnceEachSummariseTheirOwnDocument) {
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  std::vector<std::string> fixtures = {"english.pdf", "german.pdf"};
+  for (int i = 1; i <= 8; ++i) fixtures.push_back("parallel-0" + std::to_string(i) + ".pdf");
+
+  TempDir outputs;
+  std::vector<std::string> args = {"sh", "-c",
+                                   "i=0; for f; do i=$((i+1)); \"$0\" \"$f\" -n5 >out$i.txt & "
+                                   "done; wait",
+                                   installation->program};
+  for (const std::string& fixture : fixtures) args.push_back(converter_fixture(fixture));
+  test::RunOptions options{{{"VARNETH_REGISTRY", installation->registry}}, outputs.path(), 300};
+  ASSERT_EQ(run_program("/bin/sh", args, options).status, 0);
+
+  for (std::size_t i = 0; i < fixtures.size(); ++i) {
+    SCOPED_TRACE(fixtures[i]);
+    expect_summary_of(read_file(outputs.path() + "/out" + std::to_string(i + 1) + ".txt"),
+                      document_text(fixtures[i]), 5);
+  }
+  EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{});
+}
+
+// The first shell block after the heading "Summarising a folder on all cores".
+std::string readme_recipe() {
+  std::ifstream readme(std::string(VARNETH_SOURCE_DIR) + "/README.md");
+  std::string line, recipe;
+  bool in_section = false, in_block = false;
+  while (std::getline(readme, line)) {
+    if (line.starts_with("## ")) in_section = line == "## Summarising a folder on all cores";
+    if (!in_section) continue;
+    if (in_block && line == "```") return recipe;
+    if (in_block) recipe += line + "\n";
+    in_block = in_block || line == "```sh";
+  }
+  return "";
+}
+
+TEST(InstalledSummary, ReadmeRecipeSummarisesEveryDocumentOfAFolderIntoItsOwnFile) {
+  const std::string recipe = readme_recipe();
+  ASSERT_NE(recipe, "");
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+
+  TempDir work;
+  std::filesystem::create_directories(work.path() + "/docs/old");
+  const std::pair<std::string, std::string> documents[] = {
+      {"english.pdf", "docs/english.pdf"},
+      {"german.doc", "docs/german.doc"},
+      {"parallel-03.pdf", "docs/old/tomatoes.pdf"},
+      {"english.doc", "docs/my report.doc"},
+  };
+  for (const auto& [fixture, name] : documents) {
+    std::filesystem::copy_file(converter_fixture(fixture), work.path() + "/" + name);
+  }
+  const std::string path = installation->prefix + "/bin:/usr/bin:/bin";
+  test::RunOptions options{
+      {{"VARNETH_REGISTRY", installation->registry}, {"PATH", path}}, work.path(), 300};
+  const RunResult result = run_program("/bin/sh", {"sh", "-c", recipe}, options);
+  EXPECT_EQ(result.status, 0) << result.err;
+
+  for (const auto& [fixture, name] : documents) {
+    SCOPED_TRACE(name);
+    expect_summary_of(read_file(work.path() + "/" + name + ".summary"), document_text(fixture),
+                      5);
+  }
+}
+
+}  // namespace
+}  // namespace varneth
