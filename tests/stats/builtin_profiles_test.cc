@@ -4,7 +4,7 @@
 #include <string>
 
 #include "stats/language_profile.h"
-#include "stats/test_documents.h"
+#include "support/test_documents.h"
 #include "support/temp_dir.h"
 
 namespace varneth {

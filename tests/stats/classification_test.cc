@@ -8,7 +8,7 @@
 
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
-#include "stats/test_documents.h"
+#include "support/test_documents.h"
 #include "support/temp_dir.h"
 
 namespace varneth {
