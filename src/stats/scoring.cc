@@ -62,6 +62,11 @@ int32_t positive_bins(const BigramProfile& profile) {
   return count;
 }
 
+// The overlap in parts per million of the total, the product formed in 64 bits.
+int32_t similarity_of(int32_t overlap_value, int32_t total) {
+  return static_cast<int32_t>(int64_t{overlap_value} * MILLION / total);
+}
+
 // 1,000,000 minus the overlap scaled by the integer factor 1,000,000 / total, taken
 // first: with a total above 500,000 the factor is 1, so even a perfect match keeps
 // 1,000,000 - total.
@@ -110,8 +115,26 @@ std::vector<Sentence*> ranked_sentences(Document& document) {
 }  // namespace
 
 int bigram_similarity(const BigramProfile& first, const BigramProfile& second) {
-  const int64_t total = total_or_million(second);
-  return static_cast<int32_t>(int64_t{overlap(first, second)} * MILLION / total);
+  return similarity_of(overlap(first, second), total_or_million(second));
+}
+
+NonzeroBins nonzero_bins(const BigramProfile& histogram) {
+  NonzeroBins bins{{}, {}, total_or_million(histogram)};
+  for (int i = 0; i < BIGRAM_BINS; ++i) {
+    if (histogram.bins[i] == 0) continue;
+    bins.index.push_back(static_cast<uint16_t>(i));
+    bins.value.push_back(histogram.bins[i]);
+  }
+  return bins;
+}
+
+int weighted_pair_similarity(const BigramProfile& a, const NonzeroBins& a_bins,
+                             const NonzeroBins& b_bins, bool a_first) {
+  uint32_t sum = 0;
+  for (std::size_t i = 0; i < b_bins.index.size(); ++i) {
+    sum += static_cast<uint32_t>(std::min(a.bins[b_bins.index[i]], b_bins.value[i]));
+  }
+  return similarity_of(static_cast<int32_t>(sum), a_first ? b_bins.total : a_bins.total);
 }
 
 int score_document(Document& a, const Document& b) {

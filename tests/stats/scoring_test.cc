@@ -67,6 +67,26 @@ TEST(Similarity, HostileWeightsWrapAroundAsIn32Bits) {
   EXPECT_EQ(bigram_similarity(*first, *second), 1000000LL * 1000000 / 2147480399);
 }
 
+TEST(Similarity, OfWeightedPairsAgreesWithTheFullPassBothWays) {
+  std::mt19937 random(7);
+  auto a = make_profile();
+  auto b = make_profile();
+  for (int round = 0; round < 300; ++round) {
+    *a = BigramProfile{};
+    *b = BigramProfile{};
+    const int spread = round % 3 == 0 ? 20 : BIGRAM_BINS;  // dense overlaps, and sparse ones
+    for (int k = 0; k < 60; ++k) {
+      a->bins[random() % spread] = static_cast<int32_t>(random() % 90000) + 2;
+      b->bins[random() % spread] = static_cast<int32_t>(random() % 90000) + 2;
+    }
+    if (round == 1) *b = BigramProfile{};  // an empty histogram counts as 1,000,000
+    const NonzeroBins a_bins = nonzero_bins(*a);
+    const NonzeroBins b_bins = nonzero_bins(*b);
+    EXPECT_EQ(weighted_pair_similarity(*a, a_bins, b_bins, true), bigram_similarity(*a, *b));
+    EXPECT_EQ(weighted_pair_similarity(*a, a_bins, b_bins, false), bigram_similarity(*b, *a));
+  }
+}
+
 TEST(ScoreDocument, TakesTheIntegerFactorFirst) {
   struct Case {
     int32_t reference_total;  // in one bin of the reference
