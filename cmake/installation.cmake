@@ -1,7 +1,7 @@
 # The installation: the program in bin; the installation folder with the data
 # directory Deskmind/ (the two converters, room for a varneth.de) and the shared tmp/
 # folder; the registry file naming the installation folder; the manual page.
-set(VARNETH_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/varneth")
+set(VARNETH_INSTALL_DIR "lib/varneth")
 
 install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION ${VARNETH_INSTALL_DIR}/Deskmind)
 install(FILES ${PROJECT_SOURCE_DIR}/man/Varneth-Summarizer.1

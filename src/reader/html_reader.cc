@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/compare.h"
-#include "reader/document_file.h"
+#include "common/file_access.h"
 #include "reader/entity_table.h"
 #include "reader/sentence_boundary.h"
 #include "reader/tag_table.h"
@@ -231,7 +231,7 @@ void read_markup(HtmlPass& pass) {
 
 int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant) {
   if (path[0] == '\0') return 0;
-  FilePtr file(open_document_file(path));
+  FilePtr file(open_for_reading(path));
   if (file == nullptr) return 0;
   TextStream input(std::move(file));
   const auto buffers = std::make_unique<HtmlBuffers>();

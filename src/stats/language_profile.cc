@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "stats/profile_file.h"
+#include "common/file_access.h"
 #include "stats/profile_format.h"
 #include "stats/scoring.h"
 #include "stats/wrapping.h"
@@ -38,7 +38,7 @@ void subtract(BigramProfile& histogram, const BigramProfile& weights) {
 }  // namespace
 
 int read_profile_file(const char* path, BigramProfile& profile) {
-  std::FILE* file = open_profile_file(path);
+  std::FILE* file = open_for_reading(path);
   if (file == nullptr) return 0;
   // Bytes that a short file does not reach stay zero.
   unsigned char bytes[PROFILE_FILE_SIZE] = {};

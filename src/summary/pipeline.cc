@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/settings.h"
-#include "reader/document_file.h"
+#include "common/file_access.h"
 #include "reader/document_reader.h"
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
@@ -44,7 +44,7 @@ DocumentPtr create_document(const char* path) {
 }
 
 bool file_opens(const std::string& path) {
-  std::FILE* file = open_document_file(path.c_str());
+  std::FILE* file = open_for_reading(path.c_str());
   if (file == nullptr) return false;
   std::fclose(file);
   return true;
