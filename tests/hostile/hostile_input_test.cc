@@ -1,0 +1,172 @@
+// Hostile inputs through the real program: each ends with the output the summariser
+// owes it, or a clear message and a defined exit status; none crashes or hangs (a
+// run that does not end within the time limit of run_program counts as a hang).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace varneth {
+namespace {
+
+const std::string HEADING = "Varneth Summary:\n\n";
+const std::string NO_SUMMARY = HEADING + "Zusammenfassung konnte nicht erstellt werden\n";
+
+std::string repeat(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+std::string random_bytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+std::string links(int count) {
+  std::string html;
+  for (int i = 0; i < count; ++i) {
+    html += "<a href=" + std::to_string(i) + ">Link " + std::to_string(i) + "</a> ";
+  }
+  return html;
+}
+
+struct Case {
+  const char* name;
+  std::string file_name;
+  std::string content;
+  std::vector<std::string> options;
+  std::string expected_start;  // the whole output unless `whole` is false
+  bool whole = true;
+};
+
+TEST(HostileInput, EveryDocumentGetsItsOutput) {
+  const std::vector<std::string> all = {"-p100", "-o", "-q"};
+  const std::string dots = std::string(4 << 20, '.');
+  const Case cases[] = {
+      {"binary bytes as text", "binary.txt", random_bytes(200000, 1), all, "Anzahl ", false},
+      {"binary bytes as HTML", "binary.htm", random_bytes(200000, 2), all, "Anzahl ", false},
+      {"NUL bytes inside text", "nul.txt", std::string("Ein Satz\0mit NUL. Noch ein\0 Satz.", 33),
+       all, "Anzahl 2\n" + HEADING + std::string("Ein Satz\0mit NUL.\n\nNoch ein\0 Satz.\n", 35)},
+      {"NUL bytes inside HTML", "nul.htm", std::string("<p>Ein\0Satz hier.<p>Zwei\0 S\xE4tze.", 33),
+       all, "Anzahl 2\n" + HEADING + std::string("Ein\0Satz hier.\n\nZwei\0 S\xE4tze.\n", 29)},
+      {"a byte 26 ends the document", "sub.txt", "Erster Satz hier. Zweiter\x1a Satz danach.",
+       all, "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n"},
+      {"only whitespace", "blank.txt", repeat(" \t\r\n\n\v\f", 5000), all, NO_SUMMARY},
+      {"200 KB without a sentence end, as text", "run-on.txt", repeat("wort ", 40000), all,
+       "Anzahl 1\n" + HEADING + "\n"},
+      {"200 KB without a sentence end, as HTML", "run-on.htm", repeat("wort ", 40000), all,
+       "Anzahl 1\n" + HEADING + "\n"},
+      {"6000 one-sentence lines", "lines.txt", repeat("Das ist ein Satz.\n", 6000), all,
+       "Anzahl 5001\n" + HEADING + "Das ist ein Satz.\n\nDas ist ein Satz.\n\n", false},
+      {"a 150,000-byte tag without '>'", "tag.htm",
+       "Vorher ein Satz. <p " + std::string(150000, 'x') + " Rest des Textes hier.", all,
+       "Anzahl 1\n" + HEADING + "Vorher ein Satz.\n"},
+      {"a 150,000-byte entity without ';'", "entity.htm",
+       "Vorher ein Satz. &" + std::string(150000, 'x') + " Rest des Textes hier.", all,
+       "Anzahl 2\n" + HEADING + "Vorher ein Satz.\n\nRest des Textes hier.\n"},
+      {"an unterminated script", "script.htm", "Text davor hier. <script> if (a<b) go();", all,
+       "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+      {"an unterminated style sheet", "style.htm", "Text davor hier. <style> p { color: red; }",
+       all, "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+      {"an unterminated title", "title.htm", "Text davor hier. <title>Ein Titel ohne Ende", all,
+       "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+      {"an unterminated comment", "comment.htm", "Text davor hier. <!-- ein Kommentar ohne Ende",
+       all, "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+      {"5000 nested tags", "nested.htm",
+       repeat("<div>", 5000) + "Ein Satz im Inneren." + repeat("</div>", 5000), all,
+       "Anzahl 1\n" + HEADING + "Ein Satz im Inneren.\n"},
+      {"5000 links in a row", "links.htm", links(5000), all,
+       "Anzahl 4001\n" + HEADING + "Link 0 \n\nLink 1 \n\nLink 2 \n\n", false},
+      {"4 MB of full stops as text", "dots.txt", dots, all, NO_SUMMARY},
+      {"4 MB of full stops as HTML", "dots.htm", dots, all, NO_SUMMARY},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    const std::string path = dir.write(c.file_name, c.content);
+    std::vector<std::string> args = {path};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const test::RunResult result = test::run_summarizer(args);
+    EXPECT_EQ(result.status, 0) << c.name;
+    EXPECT_EQ(result.err, "") << c.name;
+    if (c.whole) {
+      EXPECT_EQ(result.out, c.expected_start) << c.name;
+    } else {
+      EXPECT_EQ(result.out.substr(0, c.expected_start.size()), c.expected_start) << c.name;
+      EXPECT_LE(result.out.size(), 64000u + 64u) << c.name;
+    }
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(HostileInput, EmptyFilesOfEveryExtensionHaveNoSummary) {
+  test::TempDir dir;
+  for (const char* name : {"e.txt", "e.TXT", "e.htm", "e.html", "e.xml", "e.pdf", "e.doc",
+                           "e.rtf", "e.docx", "e"}) {
+    const test::RunResult result = test::run_summarizer({dir.write(name, ""), "-n5"});
+    EXPECT_EQ(result.out, NO_SUMMARY) << name;
+    EXPECT_EQ(result.status, 0) << name;
+  }
+}
+
+TEST(HostileInput, FilesThatCannotBeReadAreNotFound) {
+  test::TempDir dir;
+  const std::string folder = dir.path() + "/x.txt";
+  std::filesystem::create_directory(folder);
+  const std::string locked = dir.write("locked.txt", "Ein Satz mit Text.");
+  chmod(locked.c_str(), 0);
+  chmod(dir.path().c_str(), 0755);
+
+  test::RunResult result = test::run_summarizer({folder});
+  EXPECT_EQ(result.out, HEADING + "Error " + folder + " file not found \n\n");
+  // Root reads every file, so the locked one is read as an ordinary user.
+  if (geteuid() == 0) {
+    result = test::run_program("/usr/bin/setpriv", {"setpriv", "--reuid=65534", "--regid=65534",
+                                                    "--clear-groups", VARNETH_PROGRAM, locked});
+  } else {
+    result = test::run_summarizer({locked});
+  }
+  EXPECT_EQ(result.out, HEADING + "Error " + locked + " file not found \n\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(HostileInput, RefusesWhatDoesNotFitTheCommandLine) {
+  std::string path(1100, 'd');
+  path.front() = '/';
+  const test::RunResult long_path = test::run_summarizer({path + ".txt"});
+  EXPECT_EQ(long_path.status, 255);
+  EXPECT_EQ(long_path.out, "");
+  EXPECT_EQ(long_path.err.rfind("Error path longer than 1023 bytes: /ddd", 0), 0u);
+
+  std::vector<std::string> many = {"a.txt"};
+  for (int i = 0; i < 24; ++i) many.push_back("-n" + std::to_string(i));
+  const test::RunResult too_many = test::run_summarizer(many);
+  EXPECT_EQ(too_many.status, 255);
+  EXPECT_EQ(too_many.out, "");
+  EXPECT_EQ(too_many.err, "Error more than 19 arguments\n");
+}
+
+// A double quote in a name, followed by more arguments, would join them to the name,
+// as the command-line splitter treats quotes; as the last argument it is taken whole.
+TEST(HostileInput, TakesFileNamesWithSpacesQuotesAndHighBytes) {
+  test::TempDir dir;
+  for (const char* name : {"my doc.txt", "a\"b.txt", "Gr\xFC\xDF" "e und \xE9t\xE9.txt", " lead.txt"}) {
+    const std::string path = dir.write(name, "Ein ganzer Satz steht hier.");
+    const test::RunResult result = test::run_summarizer({path});
+    EXPECT_EQ(result.out, "Anzahl 1\n" + HEADING + "1000000 %\nEin ganzer Satz steht hier.\n")
+        << name;
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+}  // namespace
+}  // namespace varneth
