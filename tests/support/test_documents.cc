@@ -32,7 +32,7 @@ std::vector<Sentence*> sentences_of(Document& document) {
 
 DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs) {
   std::vector<std::string> texts;
-  for (const SentenceSpec& spec : specs) texts.push_back(spec.text);
+  for (const SentenceSpec& sentence : specs) texts.push_back(sentence.text);
   DocumentPtr document = make_document(texts);
   std::vector<Sentence*> sentences = sentences_of(*document);
   for (std::size_t i = 0; i < specs.size(); ++i) {
