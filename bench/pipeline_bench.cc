@@ -1,0 +1,80 @@
+// Time of one whole summary (read, count, weigh, score, select, write) on generated
+// documents: a news article, a long report, and a document that repeats one line
+// thousands of times, the worst case of the repeat passes.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "summary/pipeline.h"
+
+namespace {
+
+class GeneratedFile {
+ public:
+  GeneratedFile(const char* suffix, const std::string& bytes) {
+    path_ = "/tmp/varneth-bench.XXXXXX";
+    path_ += suffix;
+    const int fd = mkstemps(path_.data(), static_cast<int>(std::string(suffix).size()));
+    if (fd >= 0) close(fd);
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~GeneratedFile() { unlink(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// About `bytes` bytes of HTML made of varied German sentences.
+std::string report_html(std::size_t bytes) {
+  const char* subjects[] = {"Die Stadtwerke", "Der Rat der Stadt", "Die neue Schule",
+                            "Ein Sprecher der Polizei", "Die Feuerwehr", "Der Verein"};
+  const char* verbs[] = {"berichtete", "erkl\xE4rte", "beschloss", "plante", "pr\xFC" "fte"};
+  const char* objects[] = {"den Bau einer Br\xFC" "cke", "die Preise f\xFCr Strom",
+                           "einen neuen Spielplatz", "die Sanierung der Stra\xDF" "en",
+                           "den Haushalt des Jahres", "ein Fest am Hafen"};
+  std::string html = "<html><head><title>Bericht</title></head><body>\n";
+  for (unsigned i = 0; html.size() < bytes; ++i) {
+    html += "<p>";
+    for (unsigned k = 0; k < 4; ++k) {
+      const unsigned n = i * 4 + k;
+      html += std::string(subjects[n % 6]) + " " + verbs[(n / 6) % 5] + " am Montag " +
+              objects[(n / 30) % 6] + ", sagte Dr. M&uuml;ller. ";
+    }
+    html += "</p>\n";
+  }
+  return html + "</body></html>\n";
+}
+
+void summarize_file(benchmark::State& state, const GeneratedFile& file) {
+  std::vector<char> buffer(64000);
+  for (auto _ : state) {
+    buffer[0] = '\0';
+    varneth::OutputBuffer out{buffer.data(), 0};
+    varneth::summarize("/nowhere/", file.path().c_str(), "", "", out, 64000, 0, 5, 50, 5, 0, 0, 0,
+                       0);
+    benchmark::DoNotOptimize(out.length);
+  }
+}
+
+void BM_SummarizeReport(benchmark::State& state) {
+  const GeneratedFile file(".htm", report_html(static_cast<std::size_t>(state.range(0))));
+  summarize_file(state, file);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_SummarizeReport)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SummarizeRepeatedLines(benchmark::State& state) {
+  std::string text;
+  for (int i = 0; i < 6000; ++i) text += "Das ist ein Satz.\n";
+  const GeneratedFile file(".txt", text);
+  summarize_file(state, file);
+}
+BENCHMARK(BM_SummarizeRepeatedLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
