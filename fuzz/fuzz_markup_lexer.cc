@@ -19,12 +19,12 @@ namespace {
 
 // Every form that normalize_tag may leave.
 constexpr std::string_view CANONICAL_FORMS[] = {
-    "<a href", "</a",     "<b",     "</b",       "<blink>", "</blink>", "<body",  "<br",
-    "<center", "</center", "<dd",   "<dl",       "</dl",    "<dt",      "</dt",   "<form",
-    "</form",  "<h",      "</h",    "<i",        "</i",     "<img",     "<li",    "</li",
-    "<ol",     "</ol",    "<option", "<p",       "</p",     "<script",  "</script", "<style",
-    "</style", "<table",  "</table", "<td",      "</td",    "<th",      "</th",   "<title",
-    "</title", "<tr",     "</tr",   "<ul",       "</ul",    "<",
+    "<a href", "</a",      "<b",      "</b", "<blink>", "</blink>", "<body",    "<br",
+    "<center", "</center", "<dd",     "<dl", "</dl",    "<dt",      "</dt",     "<form",
+    "</form",  "<h",       "</h",     "<i",  "</i",     "<img",     "<li",      "</li",
+    "<ol",     "</ol",     "<option", "<p",  "</p",     "<script",  "</script", "<style",
+    "</style", "<table",   "</table", "<td", "</td",    "<th",      "</th",     "<title",
+    "</title", "<tr",      "</tr",    "<ul", "</ul",    "<",
 };
 
 // A tag keeps this many bytes after its "<" (one less after "</").

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ namespace {
 constexpr std::size_t HEADER_SIZE = 6;
 constexpr int32_t SUMMARY_SIZE = 64000;  // what the front end passes
 
-constexpr const char* EXTENSIONS[] = {".htm", ".html", ".xml", ".txt", ".HTM", ".Txt",
+constexpr const char* EXTENSIONS[] = {".htm", ".html", ".xml", ".txt",  ".HTM", ".Txt",
                                       ".pdf", ".doc",  ".rtf", ".docx", ""};
 constexpr std::size_t EXTENSION_COUNT = std::size(EXTENSIONS);
 

@@ -18,8 +18,8 @@ constexpr std::size_t TEXT_BUFFER_SIZE = 100000;
 
 std::string make_private_dir() {
   const char* base = std::getenv("VARNETH_FUZZ_DIR");
-  std::string dir = std::string(base != nullptr && base[0] != '\0' ? base : "/dev/shm") +
-                    "/varneth-fuzz-XXXXXX";
+  std::string dir =
+      std::string(base != nullptr && base[0] != '\0' ? base : "/dev/shm") + "/varneth-fuzz-XXXXXX";
   check(mkdtemp(dir.data()) != nullptr, "cannot make the private folder on the RAM disk");
   return dir;
 }
