@@ -28,16 +28,26 @@ namespace {
 constexpr std::size_t HEADER_SIZE = 6;
 constexpr int32_t SUMMARY_SIZE = 64000;  // what the front end passes
 
-constexpr const char* EXTENSIONS[] = {".htm", ".html", ".xml", ".txt",  ".HTM", ".Txt",
-                                      ".pdf", ".doc",  ".rtf", ".docx", ""};
+struct Extension {
+  const char* name;
+  bool readable;  // without a converter, only markup and text are read
+};
+
+constexpr Extension EXTENSIONS[] = {
+    {".htm", true},  {".html", true},  {".xml", true},  {".txt", true},
+    {".HTM", true},  {".Txt", true},   {".pdf", false}, {".doc", false},
+    {".rtf", false}, {".docx", false}, {"", false},
+};
 constexpr std::size_t EXTENSION_COUNT = std::size(EXTENSIONS);
+
+constexpr const char* NO_SUMMARY = "Zusammenfassung konnte nicht erstellt werden";
 
 constexpr int32_t EXTREME_AMOUNTS[] = {INT32_MIN, -1, 0, 1, 2, 3, 100, 5000, INT32_MAX};
 
 struct Call {
-  const char* document_extension;
+  Extension document_extension;
   bool reference;
-  const char* reference_extension;
+  Extension reference_extension;
   bool reference_missing;
   int32_t out_size;
   int32_t percent_mode;
@@ -80,8 +90,8 @@ RamFile& file_named(const std::string& name) {
 // The reference path of the call, with its bytes written; empty without a reference.
 std::string write_reference(const Call& call, const uint8_t* data, std::size_t size) {
   if (!call.reference) return "";
-  if (call.reference_missing) return private_dir() + "/missing" + call.reference_extension;
-  RamFile& file = file_named(std::string("reference") + call.reference_extension);
+  if (call.reference_missing) return private_dir() + "/missing" + call.reference_extension.name;
+  RamFile& file = file_named(std::string("reference") + call.reference_extension.name);
   file.write(data, size);
   return file.path();
 }
@@ -90,6 +100,25 @@ void check_output(int32_t result, const OutputBuffer& out, int32_t out_size) {
   check(result == 0 || result == -1, "summarize returned neither 0 nor -1");
   check(out.length >= 0 && out.length < out_size, "the output length is out of range");
   check(out.data[out.length] == '\0', "the output is not terminated");
+}
+
+// The message of a call that must fail whatever the bytes: a missing reference is
+// reported before anything is read; a document or a reference that no reader takes
+// gives no summary. Empty for every other call.
+std::string refusal(const Call& call, const std::string& reference) {
+  if (call.reference && call.reference_missing) return "Error " + reference + " file not found";
+  if (!call.document_extension.readable || (call.reference && !call.reference_extension.readable)) {
+    return NO_SUMMARY;
+  }
+  return "";
+}
+
+void check_refused(const std::string& message, int32_t result, const OutputBuffer& out,
+                   int32_t out_size) {
+  const std::size_t room = static_cast<std::size_t>(out_size) - 1;
+  check(result == -1, "a call that must fail gave a summary");
+  check(std::string(out.data, static_cast<std::size_t>(out.length)) == message.substr(0, room),
+        "a call that must fail gave the wrong message");
 }
 
 }  // namespace
@@ -109,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t body_size = size - HEADER_SIZE;
   const std::size_t document_size = call.reference ? body_size / 2 : body_size;
 
-  RamFile& document = file_named(std::string("document") + call.document_extension);
+  RamFile& document = file_named(std::string("document") + call.document_extension.name);
   document.write(body, document_size);
   const std::string reference =
       write_reference(call, body + document_size, body_size - document_size);
@@ -124,5 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 out, call.out_size, call.percent_mode, call.amount, call.min_relevance,
                 call.min_doc_relevance, call.original_order, call.quiet, 0, call.html_output);
   check_output(result, out, call.out_size);
+  const std::string message = refusal(call, reference);
+  if (!message.empty()) check_refused(message, result, out, call.out_size);
   return 0;
 }
