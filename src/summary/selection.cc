@@ -1,5 +1,7 @@
 #include "summary/selection.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -10,12 +12,11 @@ namespace varneth {
 namespace {
 
 constexpr int32_t SIMILAR_ABOVE = 800000;  // similarity in parts per million
-constexpr int32_t RUN_LIMIT = 3;           // similar followers before the current one is marked
+constexpr std::size_t RUN_LIMIT = 3;       // similar followers before the current one is marked
 constexpr int32_t JUNK_ABOVE = 140000;     // weight of CATCH_ALL_BIN that makes a Sentence junk
 
 // A Sentence as the repeat passes compare it: with the nonzero bins of its weighted
-// profile, which are few. A document that repeats a line many times makes long runs
-// of similar Sentences, whose comparisons grow with the square of the run.
+// profile, which are few.
 struct Candidate {
   const Sentence* sentence;
   const NonzeroBins* bins;
@@ -30,20 +31,46 @@ int32_t pair_similarity(const Candidate& current, const Candidate& partner) {
                                   current_first);
 }
 
+// Whether two Candidates give the same similarity as partners: equal text lengths and
+// equal weighted profiles.
+bool same_as_partner(const Candidate& a, const Candidate& b) {
+  return a.sentence->text.size() == b.sentence->text.size() && a.bins->total == b.bins->total &&
+         a.bins->index == b.bins->index && a.bins->value == b.bins->value;
+}
+
+// For each position, the end of the block of equal Candidates that it lies in.
+std::vector<std::size_t> block_ends(const std::vector<Candidate>& order) {
+  std::vector<std::size_t> end(order.size());
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const bool joins_next = i + 1 < order.size() && same_as_partner(order[i], order[i + 1]);
+    end[i] = joins_next ? end[i + 1] : i + 1;
+  }
+  return end;
+}
+
 // The walk of both repeat passes, over the Sentences in one order: each is compared
 // with the unbroken run of similar Sentences after it and with the first dissimilar
 // one; `mark` gets the position of a similar partner, and of the current Sentence
-// from its fourth similar follower on.
+// from its fourth similar follower on. A line repeated thousands of times would make
+// the comparisons grow with the square of its run, so a similar partner stands for
+// its whole block of equal Candidates, and no partner is marked twice: each run
+// begins right after its current Sentence, so the partners marked so far are exactly
+// those before the furthest end of a run.
 template <typename Mark>
 void mark_repeats(const std::vector<Candidate>& order, Mark mark) {
+  const std::vector<std::size_t> block_end = block_ends(order);
+  std::size_t marked_end = 0;
   std::size_t current = 0;
   std::size_t partner = 1;
-  int32_t run = 0;
+  std::size_t run = 0;
   while (current < order.size()) {
     if (partner < order.size() && pair_similarity(order[current], order[partner]) > SIMILAR_ABOVE) {
-      mark(partner);
-      if (++run > RUN_LIMIT) mark(current);
-      ++partner;
+      const std::size_t end = block_end[partner];
+      for (std::size_t i = std::max(partner, marked_end); i < end; ++i) mark(i);
+      marked_end = std::max(marked_end, end);
+      run += end - partner;
+      if (run > RUN_LIMIT) mark(current);
+      partner = end;
       continue;
     }
     ++current;

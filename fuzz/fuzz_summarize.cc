@@ -1,0 +1,159 @@
+// Fuzz target: the whole summarize call on a document made of the fuzzer's bytes.
+// A header of six bytes picks the document's extension, whether the second half of
+// the body is a reference document (in an extension of its own) and the options:
+//   byte 0: bits 0-3 document extension, bit 4 reference, bit 5 original order,
+//           bit 6 quiet, bit 7 HTML output
+//   byte 1: bits 0-3 reference extension, bit 4 percent mode, bit 5 a small output
+//           buffer, bit 6 an extreme amount, bit 7 a reference file that is missing
+//   byte 2: the amount (a signed byte, or an index into EXTREME_AMOUNTS)
+//   byte 3, 4: the lowest sentence and document relevance (signed bytes)
+//   byte 5: the size of a small output buffer, 1 to 256
+// PDF and Word documents find no converter in the private folder and must fail cleanly,
+// like every other extension that no reader takes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "summary/pipeline.h"
+
+namespace varneth::fuzz {
+namespace {
+
+constexpr std::size_t HEADER_SIZE = 6;
+constexpr int32_t SUMMARY_SIZE = 64000;  // what the front end passes
+
+struct Extension {
+  const char* name;
+  bool readable;  // without a converter, only markup and text are read
+};
+
+constexpr Extension EXTENSIONS[] = {
+    {".htm", true},  {".html", true},  {".xml", true},  {".txt", true},
+    {".HTM", true},  {".Txt", true},   {".pdf", false}, {".doc", false},
+    {".rtf", false}, {".docx", false}, {"", false},
+};
+constexpr std::size_t EXTENSION_COUNT = std::size(EXTENSIONS);
+
+constexpr const char* NO_SUMMARY = "Zusammenfassung konnte nicht erstellt werden";
+
+constexpr int32_t EXTREME_AMOUNTS[] = {INT32_MIN, -1, 0, 1, 2, 3, 100, 5000, INT32_MAX};
+
+struct Call {
+  Extension document_extension;
+  bool reference;
+  Extension reference_extension;
+  bool reference_missing;
+  int32_t out_size;
+  int32_t percent_mode;
+  int32_t amount;
+  int32_t min_relevance;
+  int32_t min_doc_relevance;
+  int16_t original_order;
+  int16_t quiet;
+  int32_t html_output;
+};
+
+bool bit(uint8_t byte, int n) { return (byte >> n & 1) != 0; }
+
+Call decode(const uint8_t* header) {
+  Call call{};
+  call.document_extension = EXTENSIONS[(header[0] & 0x0F) % EXTENSION_COUNT];
+  call.reference = bit(header[0], 4);
+  call.original_order = bit(header[0], 5) ? 1 : 0;
+  call.quiet = bit(header[0], 6) ? 1 : 0;
+  call.html_output = bit(header[0], 7) ? 1 : 0;
+  call.reference_extension = EXTENSIONS[(header[1] & 0x0F) % EXTENSION_COUNT];
+  call.percent_mode = bit(header[1], 4) ? 1 : 0;
+  call.out_size = bit(header[1], 5) ? header[5] + 1 : SUMMARY_SIZE;
+  call.amount = bit(header[1], 6) ? EXTREME_AMOUNTS[header[2] % std::size(EXTREME_AMOUNTS)]
+                                  : static_cast<int8_t>(header[2]);
+  call.reference_missing = bit(header[1], 7);
+  call.min_relevance = static_cast<int8_t>(header[3]);
+  call.min_doc_relevance = static_cast<int8_t>(header[4]);
+  return call;
+}
+
+// One file per name, made on first use and rewritten afterwards.
+RamFile& file_named(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<RamFile>> files;
+  std::unique_ptr<RamFile>& file = files[name];
+  if (!file) file = std::make_unique<RamFile>(name);
+  return *file;
+}
+
+// The reference path of the call, with its bytes written; empty without a reference.
+std::string write_reference(const Call& call, const uint8_t* data, std::size_t size) {
+  if (!call.reference) return "";
+  if (call.reference_missing) return private_dir() + "/missing" + call.reference_extension.name;
+  RamFile& file = file_named(std::string("reference") + call.reference_extension.name);
+  file.write(data, size);
+  return file.path();
+}
+
+void check_output(int32_t result, const OutputBuffer& out, int32_t out_size) {
+  check(result == 0 || result == -1, "summarize returned neither 0 nor -1");
+  check(out.length >= 0 && out.length < out_size, "the output length is out of range");
+  check(out.data[out.length] == '\0', "the output is not terminated");
+}
+
+// The message of a call that must fail whatever the bytes: a missing reference is
+// reported before anything is read; a document or a reference that no reader takes
+// gives no summary. Empty for every other call.
+std::string refusal(const Call& call, const std::string& reference) {
+  if (call.reference && call.reference_missing) return "Error " + reference + " file not found";
+  if (!call.document_extension.readable || (call.reference && !call.reference_extension.readable)) {
+    return NO_SUMMARY;
+  }
+  return "";
+}
+
+void check_refused(const std::string& message, int32_t result, const OutputBuffer& out,
+                   int32_t out_size) {
+  const std::size_t room = static_cast<std::size_t>(out_size) - 1;
+  check(result == -1, "a call that must fail gave a summary");
+  check(std::string(out.data, static_cast<std::size_t>(out.length)) == message.substr(0, room),
+        "a call that must fail gave the wrong message");
+}
+
+}  // namespace
+}  // namespace varneth::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Percent mode prints its count line; libFuzzer reports on standard error.
+  return std::freopen("/dev/null", "w", stdout) != nullptr ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace varneth;
+  using namespace varneth::fuzz;
+  if (size < HEADER_SIZE) return 0;
+  const Call call = decode(data);
+  const uint8_t* body = data + HEADER_SIZE;
+  const std::size_t body_size = size - HEADER_SIZE;
+  const std::size_t document_size = call.reference ? body_size / 2 : body_size;
+
+  RamFile& document = file_named(std::string("document") + call.document_extension.name);
+  document.write(body, document_size);
+  const std::string reference =
+      write_reference(call, body + document_size, body_size - document_size);
+  // No converter lies in the data directory, and the profile file is not there either.
+  const std::string data_dir = private_dir() + "/Varneth-Summarizer";
+  const std::string temp_html = private_dir() + "/vrncv.html";
+
+  std::vector<char> buffer(static_cast<std::size_t>(call.out_size), '\0');
+  OutputBuffer out{buffer.data(), 0};
+  const int32_t result =
+      summarize(data_dir.c_str(), document.path().c_str(), temp_html.c_str(), reference.c_str(),
+                out, call.out_size, call.percent_mode, call.amount, call.min_relevance,
+                call.min_doc_relevance, call.original_order, call.quiet, 0, call.html_output);
+  check_output(result, out, call.out_size);
+  const std::string message = refusal(call, reference);
+  if (!message.empty()) check_refused(message, result, out, call.out_size);
+  return 0;
+}
