@@ -1,33 +1,15 @@
 // Time of one whole summary (read, count, weigh, score, select, write) on generated
 // documents: a news article, a long report, and a document that repeats one line
-// thousands of times, the worst case of the repeat passes.
+// thousands of times, which makes one long run for the repeat passes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "generated_file.h"
 #include "summary/pipeline.h"
 
 namespace {
-
-class GeneratedFile {
- public:
-  GeneratedFile(const char* suffix, const std::string& bytes) {
-    path_ = "/tmp/varneth-bench.XXXXXX";
-    path_ += suffix;
-    const int fd = mkstemps(path_.data(), static_cast<int>(std::string(suffix).size()));
-    if (fd >= 0) close(fd);
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~GeneratedFile() { unlink(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // About `bytes` bytes of HTML made of varied German sentences.
 std::string report_html(std::size_t bytes) {

@@ -1,33 +1,14 @@
 // Reading speed of the HTML and plain-text readers on large generated documents.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "generated_file.h"
 #include "reader/html_reader.h"
 #include "reader/text_reader.h"
 
 namespace {
-
-// A document file that lives as long as the benchmark that made it.
-class GeneratedFile {
- public:
-  GeneratedFile(const char* suffix, const std::string& bytes) {
-    path_ = "/tmp/varneth-bench.XXXXXX";
-    path_ += suffix;
-    const int fd = mkstemps(path_.data(), static_cast<int>(std::string(suffix).size()));
-    if (fd >= 0) close(fd);
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~GeneratedFile() { unlink(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // About `bytes` bytes of article markup: paragraphs, links, entities, a script.
 std::string article_html(std::size_t bytes) {
