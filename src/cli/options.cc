@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/platform.h"
 #include "cli/registry.h"
+#include "common/ascii.h"
 #include "common/compare.h"
 
 namespace varneth {
@@ -35,8 +36,6 @@ constexpr const char* TEMP_HTML_SUFFIX = "/tmp/vrncv.html";
 
 // The options in the order in which they are tried.
 constexpr const char* OPTIONS[] = {"-r", "-h", "-n", "-s", "-d", "-p", "-o", "-q", "-t", "-v"};
-
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
@@ -119,7 +118,7 @@ bool look_up_installation(Settings& settings) {
 }  // namespace
 
 int32_t parse_number(const char* text) {
-  while (is_blank(*text)) ++text;
+  while (is_ascii_blank(*text)) ++text;
   const bool negative = *text == '-';
   if (*text == '-' || *text == '+') ++text;
   int64_t value = 0;

@@ -1,12 +1,11 @@
 #include "common/compare.h"
 
+#include "common/ascii.h"
+
 namespace varneth {
 namespace {
 
-int fold(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  return (byte >= 'A' && byte <= 'Z') ? byte + ('a' - 'A') : byte;
-}
+int fold(char c) { return static_cast<unsigned char>(ascii_lower(c)); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/compare.h"
 #include "common/file_access.h"
 #include "reader/entity_table.h"
@@ -83,8 +84,6 @@ struct HtmlPass {
   bool after_link = false;  // a link ended and no text byte outside a link followed
   bool line_break = false;  // the last tag was a line break that made no boundary
 };
-
-bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 // Whether the byte after a '.', '!', '[' or ']' shows that the sentence goes on.
 bool continues_sentence(int byte) {
@@ -221,7 +220,7 @@ void read_markup(HtmlPass& pass) {
       on_tag(pass);
     } else if (byte == '&') {
       on_entity(pass);
-    } else if (is_blank(byte)) {
+    } else if (is_ascii_blank(byte)) {
       on_blank(pass);
     } else {
       on_text_byte(pass, byte);

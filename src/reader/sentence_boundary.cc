@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/ascii.h"
 #include "common/compare.h"
 #include "reader/abbreviation_table.h"
 
@@ -18,8 +19,6 @@ constexpr std::size_t WORD_BUFFER_SIZE = 256;
 // Bytes that end the word before a '!' or a '.', stepping backwards.
 constexpr std::string_view EXCLAMATION_STOPS = " (.";
 constexpr std::string_view FULL_STOP_STOPS = " -&(.";
-
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,8 +35,7 @@ bool is_abbreviation(const char* word, std::size_t length) {
   if (length >= WORD_BUFFER_SIZE) return false;
   char lower[WORD_BUFFER_SIZE];
   for (std::size_t i = 0; i < length; ++i) {
-    const char c = word[i];
-    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    lower[i] = ascii_lower(word[i]);
   }
   lower[length] = '\0';
   return find_abbreviation(lower) >= 0;

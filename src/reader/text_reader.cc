@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/file_access.h"
 #include "reader/sentence_boundary.h"
 #include "reader/text_stream.h"
@@ -29,8 +30,6 @@ struct TextPass {
   // carriage return or a space between two line feeds still makes an empty line.
   bool after_line_feed = false;
 };
-
-bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 void offer_boundary(TextPass& pass) {
   close_sentence(pass.document, pass.last, pass.text, pass.cursor);
@@ -68,7 +67,7 @@ void read_lines(TextPass& pass, TextStream& input) {
     if (limit_reached(pass)) return;
     if (byte == '\n') {
       on_line_feed(pass);
-    } else if (is_blank(byte)) {
+    } else if (is_ascii_blank(byte)) {
       store_blank(pass);
     } else {
       on_text_byte(pass, byte);

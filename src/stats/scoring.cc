@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
 #include "stats/wrapping.h"
 
 namespace varneth {
@@ -79,7 +80,7 @@ bool counts_half(const std::string& text) {
   std::size_t letters = 0;
   std::size_t brackets = 0;
   for (const char c : text) {
-    letters += ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ? 1 : 0;
+    letters += is_ascii_letter(c) ? 1 : 0;
     brackets += (c == '|' || c == '[') ? 1 : 0;
   }
   return letters < 15 || brackets > 3;
