@@ -12,6 +12,7 @@
 namespace {
 
 // About `bytes` bytes of HTML made of varied German sentences.
+// clang-format off
 std::string report_html(std::size_t bytes) {
   const char* subjects[] = {"Die Stadtwerke", "Der Rat der Stadt", "Die neue Schule",
                             "Ein Sprecher der Polizei", "Die Feuerwehr", "Der Verein"};
@@ -31,6 +32,7 @@ std::string report_html(std::size_t bytes) {
   }
   return html + "</body></html>\n";
 }
+// clang-format on
 
 void summarize_file(benchmark::State& state, const GeneratedFile& file) {
   std::vector<char> buffer(64000);
@@ -48,7 +50,10 @@ void BM_SummarizeReport(benchmark::State& state) {
   summarize_file(state, file);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_SummarizeReport)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)
+BENCHMARK(BM_SummarizeReport)
+    ->Arg(20 << 10)
+    ->Arg(200 << 10)
+    ->Arg(2 << 20)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SummarizeRepeatedLines(benchmark::State& state) {

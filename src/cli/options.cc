@@ -40,8 +40,7 @@ constexpr const char* OPTIONS[] = {"-r", "-h", "-n", "-s", "-d", "-p", "-o", "-q
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
   if (copy_setting(field, path)) return true;
-  std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1,
-               path);
+  std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1, path);
   return false;
 }
 
@@ -97,8 +96,8 @@ bool look_up_installation(Settings& settings) {
   const std::string program = executable_path();
   const char* name = program.c_str() + program.rfind('/') + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
-  const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path",
-                                         settings.temp_html_path, SETTINGS_TEXT_SIZE);
+  const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
+                                         SETTINGS_TEXT_SIZE);
   if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
 
   const std::string path = settings.temp_html_path;

@@ -16,8 +16,7 @@ inline constexpr int EXIT_USAGE = 2;
 
 // Reads the document at the path into `document`; false with a one-line `error` when
 // it cannot. May throw: the caller reports an exception like a false result.
-using Converter = std::function<bool(const char* path, HtmlDocument& document,
-                                     std::string& error)>;
+using Converter = std::function<bool(const char* path, HtmlDocument& document, std::string& error)>;
 
 // The whole run of a converter program: takes exactly two arguments, the document
 // path and the output path, both taken as paths whatever they look like. Writes the

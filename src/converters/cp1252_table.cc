@@ -5,6 +5,7 @@
 
 namespace varneth::convert {
 
+// clang-format off
 // Bytes 0x80 to 0x9F, eight to a line.
 const char32_t CP1252_HIGH[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
@@ -86,5 +87,7 @@ const char* const LATIN_EXTENDED_A[128] = {
     "\xDC", "\xFC", "U", "u", "W", "w", "Y", "y",    // 0170-0177
     nullptr, "Z", "z", "Z", "z", nullptr, nullptr, "s",  // 0178-017F
 };
+
+// clang-format on
 
 }  // namespace varneth::convert

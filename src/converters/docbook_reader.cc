@@ -14,7 +14,7 @@ namespace {
 
 // Elements inside a paragraph: they neither start nor end one.
 constexpr std::string_view INLINE_ELEMENTS[] = {
-    "anchor", "emphasis", "footnoteref", "link", "literal", "phrase",
+    "anchor", "emphasis",  "footnoteref", "link",  "literal", "phrase",
     "quote",  "subscript", "superscript", "ulink", "xref",
 };
 
@@ -59,11 +59,16 @@ void append_utf8(std::string& out, unsigned long code) {
 // Appends the character of the entity `name` (between '&' and ';'); an unknown one
 // is dropped.
 void append_entity(std::string& out, std::string_view name) {
-  if (name == "amp") out += '&';
-  else if (name == "lt") out += '<';
-  else if (name == "gt") out += '>';
-  else if (name == "quot") out += '"';
-  else if (name == "apos") out += '\'';
+  if (name == "amp")
+    out += '&';
+  else if (name == "lt")
+    out += '<';
+  else if (name == "gt")
+    out += '>';
+  else if (name == "quot")
+    out += '"';
+  else if (name == "apos")
+    out += '\'';
   else if (name.size() > 1 && name[0] == '#') {
     const bool hex = name[1] == 'x' || name[1] == 'X';
     const std::string digits(name.substr(hex ? 2 : 1));
@@ -145,7 +150,8 @@ class DocbookReader {
     const auto open = std::find(open_.rbegin(), open_.rend(), name);
     if (open == open_.rend()) return;
     open_.erase(std::next(open).base(), open_.end());
-    const auto footnotes = static_cast<std::size_t>(std::count(open_.begin(), open_.end(), "footnote"));
+    const auto footnotes =
+        static_cast<std::size_t>(std::count(open_.begin(), open_.end(), "footnote"));
     while (contexts_.size() > 1 + footnotes) contexts_.pop_back();
   }
 

@@ -5,9 +5,7 @@
 namespace varneth::convert {
 namespace {
 
-bool is_blank(const std::string& text) {
-  return text.find_first_not_of(' ') == std::string::npos;
-}
+bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 void append_block(std::string& out, const HtmlBlock& block) {
   const int level = std::clamp(block.heading_level, 0, 6);

@@ -159,7 +159,8 @@ void assign_columns(std::vector<Line>& page, double page_width) {
     line.column_right = line.right;
     if (line.level == 0) text.push_back(&line);
   }
-  std::sort(text.begin(), text.end(), [](const Line* a, const Line* b) { return a->left < b->left; });
+  std::sort(text.begin(), text.end(),
+            [](const Line* a, const Line* b) { return a->left < b->left; });
   // The window holds at least the line itself, also for a page of no width.
   const double near = std::isfinite(page_width) && page_width > 0 ? SAME_COLUMN * page_width : 0;
   std::deque<std::size_t> rightmost;  // window indexes, their right edges decreasing

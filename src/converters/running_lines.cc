@@ -9,8 +9,8 @@
 namespace varneth::convert {
 namespace {
 
-constexpr std::size_t EDGE_LINES = 3;        // lines looked at at the top and the bottom
-constexpr double SAME_HEIGHT = 0.03;         // of the page height
+constexpr std::size_t EDGE_LINES = 3;  // lines looked at at the top and the bottom
+constexpr double SAME_HEIGHT = 0.03;   // of the page height
 
 struct Candidate {
   std::size_t page;

@@ -20,12 +20,10 @@ struct ExtensionRow {
 
 // In this order; each form is also accepted with a double quote after it.
 constexpr ExtensionRow EXTENSIONS[] = {
-    {".HTM", DocumentKind::html},   {".HTM\"", DocumentKind::html},
-    {".HTML", DocumentKind::html},  {".HTML\"", DocumentKind::html},
-    {".XML", DocumentKind::html},   {".XML\"", DocumentKind::html},
-    {".TXT", DocumentKind::text},   {".TXT\"", DocumentKind::text},
-    {".PDF", DocumentKind::pdf},    {".PDF\"", DocumentKind::pdf},
-    {".DOC", DocumentKind::word},   {".DOC\"", DocumentKind::word},
+    {".HTM", DocumentKind::html},    {".HTM\"", DocumentKind::html}, {".HTML", DocumentKind::html},
+    {".HTML\"", DocumentKind::html}, {".XML", DocumentKind::html},   {".XML\"", DocumentKind::html},
+    {".TXT", DocumentKind::text},    {".TXT\"", DocumentKind::text}, {".PDF", DocumentKind::pdf},
+    {".PDF\"", DocumentKind::pdf},   {".DOC", DocumentKind::word},   {".DOC\"", DocumentKind::word},
 };
 
 constexpr const char* PDF_CONVERTER = "vrncvpdf.exe";
@@ -71,8 +69,7 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
   if (!dir.created()) return 0;
   run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
   const char* html = dir.output_path().c_str();
-  return kind == DocumentKind::pdf ? read_pdf_html(document, html)
-                                   : read_doc_html(document, html);
+  return kind == DocumentKind::pdf ? read_pdf_html(document, html) : read_doc_html(document, html);
 }
 
 }  // namespace

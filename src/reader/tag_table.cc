@@ -93,9 +93,7 @@ void read_tag_body(char* tag, const char* prefix, std::size_t capacity, TextStre
 
 }  // namespace
 
-void read_tag(char* tag, TextStream& input) {
-  read_tag_body(tag, "<", TAG_BUFFER_SIZE - 3, input);
-}
+void read_tag(char* tag, TextStream& input) { read_tag_body(tag, "<", TAG_BUFFER_SIZE - 3, input); }
 
 void read_end_tag(char* tag, TextStream& input) {
   read_tag_body(tag, "</", TAG_BUFFER_SIZE - 4, input);

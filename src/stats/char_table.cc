@@ -7,6 +7,7 @@
 
 namespace varneth {
 
+// clang-format off
 const CharEntry char_table[256] = {
     // entity   class      byte
     {"",        -1},  // 0x00 control
@@ -266,5 +267,6 @@ const CharEntry char_table[256] = {
     {"thorn",   55},  // 0xFE þ
     {"yuml",    56},  // 0xFF ÿ
 };
+// clang-format on
 
 }  // namespace varneth

@@ -12,8 +12,8 @@ namespace varneth {
 
 // The little-endian int32 that starts at `bytes`.
 constexpr int32_t decode_word(const unsigned char* bytes) {
-  const uint32_t word = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
-                        uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+  const uint32_t word = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
+                        uint32_t{bytes[3]} << 24;
   return static_cast<int32_t>(word);
 }
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "common/settings.h"
 #include "common/file_access.h"
+#include "common/settings.h"
 #include "reader/document_reader.h"
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
@@ -22,8 +22,7 @@ constexpr const char* INPUT_NOT_FOUND = "Error %s file not found \n";
 constexpr const char* REFERENCE_NOT_FOUND = "Error %s file not found";
 
 // Replaces whatever `out` holds by the formatted message, cut to its capacity.
-void write_message(OutputBuffer& out, int32_t out_size, const char* format,
-                   const char* path = "") {
+void write_message(OutputBuffer& out, int32_t out_size, const char* format, const char* path = "") {
   if (out_size <= 0) return;
   const int written = std::snprintf(out.data, static_cast<std::size_t>(out_size), format, path);
   out.length = written < 0 ? 0 : (written < out_size ? written : out_size - 1);
@@ -133,8 +132,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   Document& ref = reference ? *reference : *input;
   score(*input, ref);
   n = select_sentences(*input, n, p);
-  const OutputOptions options{n, min_relevance, min_doc_relevance, original_order, quiet,
-                              html_output};
+  const OutputOptions options{n,     min_relevance, min_doc_relevance, original_order,
+                              quiet, html_output};
   return write_summary(*input, ref, options, out, out_size);
 } catch (const std::bad_alloc&) {
   // Out of memory anywhere: the Documents are already released by their owners.

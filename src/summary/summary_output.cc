@@ -99,8 +99,7 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
   return 0;
 }
 
-void write_in_document_order(const Document& input, const OutputOptions& options,
-                             Writer& writer) {
+void write_in_document_order(const Document& input, const OutputOptions& options, Writer& writer) {
   for (const Sentence* s = input.sentences.get(); s != nullptr && writer.has_room();
        s = s->next.get()) {
     if (s->chosen && fits(*s)) write_sentence(writer, *s, options);

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string DOCUMENT = std::string(VARNETH_SOURCE_DIR) + "/examples/lighthouses.txt";
-const std::string ENGLISH_PROFILE_FILE = std::string(VARNETH_SOURCE_DIR) + "/data/profiles/varneth.en";
+const std::string ENGLISH_PROFILE_FILE =
+    std::string(VARNETH_SOURCE_DIR) + "/data/profiles/varneth.en";
 
 // An installation folder whose data directory holds the English profile as varneth.de.
 std::string make_installation(const test::TempDir& dir, const std::string& name) {
@@ -52,8 +53,10 @@ TEST(Installation, ReadsTheProfileFileOfTheRegisteredDataDirectory) {
   const std::string other_key = dir.write("glanzor.reg", registry_text("Glanzor", installed));
   EXPECT_EQ(summary(VARNETH_PROGRAM, other_key), plain);
   const std::string other_value =
-      dir.write("value.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n"
-                             "\"Pfad\"=\"" + installed + "\"\n");
+      dir.write("value.reg",
+                "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n"
+                "\"Pfad\"=\"" +
+                    installed + "\"\n");
   EXPECT_EQ(summary(VARNETH_PROGRAM, other_value), plain);
 }
 

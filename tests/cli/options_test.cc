@@ -117,7 +117,8 @@ TEST(ParseOptions, RefusesPathsThatDoNotFitTheirField) {
   const std::string too_long(1024, 'a');
   EXPECT_EQ(parse({fits}).result, 1);
   EXPECT_EQ(parse({"x.txt", "-r" + fits}).result, 1);
-  for (const auto& args : {std::vector<std::string>{too_long}, {"x.txt", "-r" + too_long},
+  for (const auto& args : {std::vector<std::string>{too_long},
+                           {"x.txt", "-r" + too_long},
                            {"x.txt", "-h\"" + too_long + "\""}}) {
     const Parsed parsed = parse(args);
     EXPECT_EQ(parsed.result, 0);
@@ -151,8 +152,7 @@ TEST(ParseOptions, RefusesAnInstallationPathWithoutRoomForItsFiles) {
       EXPECT_EQ(std::string(parsed.settings.temp_html_path).size(), 1023u);
     } else {
       EXPECT_EQ(parsed.result, 0) << length;
-      EXPECT_EQ(parsed.err,
-                "Error installation path in " + registry + " longer than 1008 bytes\n");
+      EXPECT_EQ(parsed.err, "Error installation path in " + registry + " longer than 1008 bytes\n");
     }
   }
 }

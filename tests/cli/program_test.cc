@@ -76,8 +76,8 @@ TEST(Program, TakesShellQuotedPathsWithSpacesWhole) {
   const std::string missing = dir.path() + "/my missing doc.txt";
   const std::string missing_ref = dir.path() + "/my ref.txt";
 
-  const auto result = run_program("/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -n5", VARNETH_PROGRAM,
-                                              missing});
+  const auto result =
+      run_program("/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -n5", VARNETH_PROGRAM, missing});
   EXPECT_EQ(result.out, HEADING + "Error " + missing + " file not found \n\n");
 
   const auto with_ref = run_program(

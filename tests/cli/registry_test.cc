@@ -20,8 +20,8 @@ struct Lookup {
 Lookup look_up(const test::TempDir& dir, const std::string& file_text, int capacity = 1024) {
   setenv("VARNETH_REGISTRY", dir.write("registry.reg", file_text).c_str(), 1);
   std::string buffer(static_cast<std::size_t>(capacity), 'x');
-  const int result = read_registry_string(HKEY_LOCAL_MACHINE, HOVERLY, "Path", buffer.data(),
-                                          capacity);
+  const int result =
+      read_registry_string(HKEY_LOCAL_MACHINE, HOVERLY, "Path", buffer.data(), capacity);
   return {result, buffer.c_str()};
 }
 

@@ -39,16 +39,11 @@ TEST(CompareNocaseN, ComparesAtMostNBytes) {
     int expected_sign;
   };
   const Case cases[] = {
-      {"-Quiet", "-q", 2, 0},
-      {"-N7", "-n", 2, 0},
-      {"-", "-r", 2, -1},
-      {"<TD class=x>", "<TD", 3, 0},
-      {"<Abbr>", "<A", 2, 0},
-      {"ab", "ab", 5, 0},  // both end together before n
-      {"ab", "abc", 5, -1},
-      {"abc", "abd", 2, 0},
-      {"x", "y", 0, 0},
-      {"\xE9", "\xC9", 1, 1},
+      {"-Quiet", "-q", 2, 0}, {"-N7", "-n", 2, 0},
+      {"-", "-r", 2, -1},     {"<TD class=x>", "<TD", 3, 0},
+      {"<Abbr>", "<A", 2, 0}, {"ab", "ab", 5, 0},  // both end together before n
+      {"ab", "abc", 5, -1},   {"abc", "abd", 2, 0},
+      {"x", "y", 0, 0},       {"\xE9", "\xC9", 1, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sign(compare_nocase_n(c.a, c.b, c.n)), c.expected_sign)

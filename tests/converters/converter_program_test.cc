@@ -84,7 +84,8 @@ const Expected GERMAN = {
     {"h1: Die Windm\xFChlen am Niederrhein", "h2: Turmwindm\xFChlen und Holl\xE4nder",
      "h2: Der Niedergang im Industriezeitalter", "h2: M\xFChlen als Denkm\xE4ler"},
     10,
-    {"<p>Am Niederrhein pr\xE4gten Windm\xFChlen \xFC" "ber viele Jahrhunderte das Bild",
+    {"<p>Am Niederrhein pr\xE4gten Windm\xFChlen \xFC"
+     "ber viele Jahrhunderte das Bild",
      "einfach \x84Holl\xE4nder\x93, und viele", "die M\xFChlsteine regelm\xE4\xDFig sch\xE4rfen",
      "waren Bockwindm\xFChlen."},
     {"Heimatkundliche", "Seite 1 von 3", "Seite 2", "Jahr-", "Bockwindm\xFCh-"},
@@ -96,8 +97,10 @@ TEST(ConverterProgram, ConvertsEnglishAndGermanPdfAndWordDocuments) {
     std::string fixture;
     const Expected& expected;
   };
-  const Case cases[] = {{PDF, "english.pdf", ENGLISH}, {DOC, "english.doc", ENGLISH},
-                        {PDF, "german.pdf", GERMAN}, {DOC, "german.doc", GERMAN}};
+  const Case cases[] = {{PDF, "english.pdf", ENGLISH},
+                        {DOC, "english.doc", ENGLISH},
+                        {PDF, "german.pdf", GERMAN},
+                        {DOC, "german.doc", GERMAN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     TempDir dir;
@@ -118,8 +121,10 @@ TEST(ConverterProgram, ConvertsEnglishAndGermanPdfAndWordDocuments) {
     }
     EXPECT_EQ(headings, c.expected.headings);
     EXPECT_EQ(paragraphs, c.expected.paragraphs);
-    for (const std::string& text : c.expected.present) EXPECT_NE(html.find(text), std::string::npos) << text;
-    for (const std::string& text : c.expected.absent) EXPECT_EQ(html.find(text), std::string::npos) << text;
+    for (const std::string& text : c.expected.present)
+      EXPECT_NE(html.find(text), std::string::npos) << text;
+    for (const std::string& text : c.expected.absent)
+      EXPECT_EQ(html.find(text), std::string::npos) << text;
   }
 }
 
@@ -210,8 +215,8 @@ TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
     SCOPED_TRACE(c.signal);
     TempDir dir;
     const std::string document = c.program == PDF ? "waiting.pdf" : "waiting.doc";
-    const RunResult result =
-        run_program("/bin/sh", {"sh", "-c", script, c.program, c.signal, document}, {{}, dir.path(), 60});
+    const RunResult result = run_program(
+        "/bin/sh", {"sh", "-c", script, c.program, c.signal, document}, {{}, dir.path(), 60});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, name_of(c.program) + ": " + c.reason + "\n");
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{document});
@@ -224,7 +229,8 @@ TEST(ConverterProgram, NeverWritesThroughASymbolicLinkAtTheOutputPath) {
     TempDir dir;
     const std::string victim = dir.write("victim.txt", "keep me");
     std::filesystem::create_symlink(victim, dir.path() + "/vrncv.html");
-    const RunResult result = convert(program, converter_fixture(fixture), dir.path() + "/vrncv.html");
+    const RunResult result =
+        convert(program, converter_fixture(fixture), dir.path() + "/vrncv.html");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_EQ(read_file(victim), "keep me");

@@ -74,7 +74,8 @@ TEST(DocbookReader, ReadsListsTablesAndEntities) {
        "<entry>Cell b</entry></row></tbody></tgroup></informaltable></book>",
        "title: \np: Cell a\np: Cell b\n"},
       {"<book><para>Gr&#252;&#xDF;e &quot;x&quot; &apos;y&apos; &nope; &#xZZ; z</para></book>",
-       "title: \np: Gr\xFC\xDF" "e \"x\" 'y' z\n"},
+       "title: \np: Gr\xFC\xDF"
+       "e \"x\" 'y' z\n"},
       {"<book><para>Line one\n  and\tline two </para><!-- <para>hidden</para> --></book>",
        "title: \np: Line one and line two\n"},
       {"<book><para>Cut short &amp", "title: \np: Cut short\n"},

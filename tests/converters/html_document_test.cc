@@ -21,9 +21,9 @@ TEST(HtmlDocument, EscapesOnlyAmpersandAndAngleBrackets) {
 }
 
 TEST(HtmlDocument, WritesTitleHeadingsAndParagraphsOnLinesOfTheirOwn) {
-  const HtmlDocument document{"Profit & Loss",
-                              {{1, "Chapter <1>"}, {0, "Text & more."}, {0, "  "}, {3, "Part"},
-                               {0, "End."}}};
+  const HtmlDocument document{
+      "Profit & Loss",
+      {{1, "Chapter <1>"}, {0, "Text & more."}, {0, "  "}, {3, "Part"}, {0, "End."}}};
   EXPECT_EQ(render_html(document),
             "<!DOCTYPE html>\n<html>\n<head>\n"
             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n"

@@ -27,10 +27,13 @@ std::string registry_text(const std::string& path) {
   return "Windows Registry Editor Version 5.00\n"
          "\n"
          "[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n"
-         "\"Path\"=\"" + path + "\"\n"
+         "\"Path\"=\"" +
+         path +
+         "\"\n"
          "\n"
          "[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Glanzor]\n"
-         "\"Path\"=\"" + path + "\"\n";
+         "\"Path\"=\"" +
+         path + "\"\n";
 }
 
 TEST(Install, LaysOutProgramConvertersTmpFolderRegistryAndManualPage) {
@@ -61,9 +64,9 @@ TEST(Install, ManualPageRenders) {
                   {{{"MANWIDTH", "80"}, {"LC_ALL", "C.UTF-8"}, {"MANPAGER", "cat"}}, "", 60});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  for (const std::string section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT",
-                                    "EXIT STATUS", "FILES", "ENVIRONMENT", "VARNETH_REGISTRY",
-                                    "Zusammenfassung konnte nicht erstellt werden"}) {
+  for (const std::string section :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT", "EXIT STATUS", "FILES",
+        "ENVIRONMENT", "VARNETH_REGISTRY", "Zusammenfassung konnte nicht erstellt werden"}) {
     EXPECT_NE(result.out.find(section), std::string::npos) << section;
   }
 }
@@ -71,9 +74,9 @@ TEST(Install, ManualPageRenders) {
 TEST(Install, DebianPackageHoldsTheSameLayout) {
   TempDir dir;
   const RunResult packed =
-      run_program(VARNETH_CPACK, {VARNETH_CPACK, "-G", "DEB", "--config",
-                                  std::string(VARNETH_BUILD_DIR) + "/CPackConfig.cmake", "-B",
-                                  dir.path()},
+      run_program(VARNETH_CPACK,
+                  {VARNETH_CPACK, "-G", "DEB", "--config",
+                   std::string(VARNETH_BUILD_DIR) + "/CPackConfig.cmake", "-B", dir.path()},
                   {{}, VARNETH_BUILD_DIR, 300});
   ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
   std::string package;
@@ -90,7 +93,8 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvpdf.exe\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvwrd.exe\n",
         "drwxrwxrwt root/root .* ." + path + "/tmp/\n",
-        "-rw-r--r-- root/root .* ." + std::string(VARNETH_TEST_SYSCONFDIR) + "/varneth/registry.reg\n",
+        "-rw-r--r-- root/root .* ." + std::string(VARNETH_TEST_SYSCONFDIR) +
+            "/varneth/registry.reg\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/Varneth-Summarizer.1\n"}) {
     EXPECT_TRUE(std::regex_search(contents.out, std::regex(entry))) << entry << contents.out;
   }
@@ -100,8 +104,8 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   EXPECT_NE(info.out.find("antiword"), std::string::npos) << info.out;
 
   const RunResult registry = run_program(
-      "/bin/sh", {"sh", "-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - \"./$2\"", "sh",
-                  package, std::string(VARNETH_TEST_SYSCONFDIR).substr(1) + "/varneth/registry.reg"});
+      "/bin/sh", {"sh", "-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - \"./$2\"", "sh", package,
+                  std::string(VARNETH_TEST_SYSCONFDIR).substr(1) + "/varneth/registry.reg"});
   EXPECT_EQ(registry.out, registry_text(path));
 }
 

@@ -25,9 +25,8 @@ std::unique_ptr<Installation> install_build(const std::string& prefix_name) {
   installation->path = installation->prefix + "/" + VARNETH_INSTALL_DIR;
   installation->program = installation->prefix + "/bin/Varneth-Summarizer";
   installation->registry = installation->prefix + "/etc/varneth/registry.reg";
-  installation->install = run_program(
-      VARNETH_CMAKE, {VARNETH_CMAKE, "--install", VARNETH_BUILD_DIR, "--prefix",
-                      installation->prefix});
+  installation->install = run_program(VARNETH_CMAKE, {VARNETH_CMAKE, "--install", VARNETH_BUILD_DIR,
+                                                      "--prefix", installation->prefix});
   return installation;
 }
 

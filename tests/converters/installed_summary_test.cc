@@ -3,9 +3,9 @@
 // recipe for a whole folder. These need the whole pipeline, readers to selection.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <regex>
 #include <sstream>
 
@@ -38,8 +38,8 @@ std::string decode_entities(std::string text) {
 // joined by spaces, as the summariser's HTML reader sees it.
 std::string document_text(const std::string& fixture) {
   TempDir dir;
-  const std::string converter = fixture.ends_with(".pdf") ? VARNETH_PDF_CONVERTER
-                                                          : VARNETH_DOC_CONVERTER;
+  const std::string converter =
+      fixture.ends_with(".pdf") ? VARNETH_PDF_CONVERTER : VARNETH_DOC_CONVERTER;
   run_program(converter, {converter, converter_fixture(fixture), dir.path() + "/out.html"});
   const std::string html = read_file(dir.path() + "/out.html");
   std::string text;
@@ -80,7 +80,8 @@ TEST(InstalledSummary, SummarisesEnglishAndGermanPdfAndWordDocuments) {
   ASSERT_EQ(installation->install.status, 0) << installation->install.err;
   for (const std::string fixture : {"english.pdf", "english.doc", "german.pdf", "german.doc"}) {
     SCOPED_TRACE(fixture);
-    const RunResult result = test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+    const RunResult result =
+        test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
     EXPECT_EQ(result.status, 0);
     expect_summary_of(result.out, document_text(fixture), 5);
     EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{});
@@ -92,7 +93,8 @@ TEST(InstalledSummary, DocumentsThatCannotBeConvertedEndInTheNoSummaryMessage) {
   ASSERT_EQ(installation->install.status, 0) << installation->install.err;
   for (const std::string fixture :
        {"encrypted.pdf", "corrupt.pdf", "image-only.pdf", "corrupt.doc", "text.doc"}) {
-    const RunResult result = test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+    const RunResult result =
+        test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
     EXPECT_EQ(result.status, 0) << fixture;
     EXPECT_EQ(result.out, NO_SUMMARY) << fixture;
     EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{}) << fixture;
@@ -105,7 +107,8 @@ TEST(InstalledSummary, AMissingConverterEndsInTheNoSummaryMessage) {
   std::filesystem::remove(installation->path + "/Deskmind/vrncvpdf.exe");
   std::filesystem::remove(installation->path + "/Deskmind/vrncvwrd.exe");
   for (const std::string fixture : {"english.pdf", "english.doc"}) {
-    const RunResult result = test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+    const RunResult result =
+        test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
     EXPECT_EQ(result.status, 0) << fixture;
     EXPECT_EQ(result.out, NO_SUMMARY) << fixture;
     EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{}) << fixture;
@@ -175,8 +178,7 @@ TEST(InstalledSummary, ReadmeRecipeSummarisesEveryDocumentOfAFolderIntoItsOwnFil
 
   for (const auto& [fixture, name] : documents) {
     SCOPED_TRACE(name);
-    expect_summary_of(read_file(work.path() + "/" + name + ".summary"), document_text(fixture),
-                      5);
+    expect_summary_of(read_file(work.path() + "/" + name + ".summary"), document_text(fixture), 5);
   }
 }
 

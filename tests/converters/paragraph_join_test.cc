@@ -14,13 +14,17 @@ TEST(ParagraphJoin, JoinsLinesAndRejoinsHyphenatedWords) {
   const Case cases[] = {
       {{"For more than", "two centuries"}, "For more than two centuries"},
       {{"cargo ships and fer-", "ries through"}, "cargo ships and ferries through"},
-      {{"die Bockwindm\xFC" "h-", "len"}, "die Bockwindm\xFC" "hlen"},
-      {{"wurde ge-", "\xE4ndert"}, "wurde ge\xE4ndert"},     // lower-case umlaut goes on
-      {{"Nord-", "Ostsee"}, "Nord- Ostsee"},                // capital: a hyphenated compound
-      {{"pages 3-", "5"}, "pages 3- 5"},                    // no letter before, no letter after
+      {{"die Bockwindm\xFC"
+        "h-",
+        "len"},
+       "die Bockwindm\xFC"
+       "hlen"},
+      {{"wurde ge-", "\xE4ndert"}, "wurde ge\xE4ndert"},  // lower-case umlaut goes on
+      {{"Nord-", "Ostsee"}, "Nord- Ostsee"},              // capital: a hyphenated compound
+      {{"pages 3-", "5"}, "pages 3- 5"},                  // no letter before, no letter after
       {{"a - ", "b"}, "a - b"},
-      {{"M\xFChl\xAD", "Steine"}, "M\xFChlSteine"},         // soft hyphen: always one word
-      {{"Ton\xADleiter und Takt"}, "Tonleiter und Takt"},   // an inner soft hyphen goes
+      {{"M\xFChl\xAD", "Steine"}, "M\xFChlSteine"},        // soft hyphen: always one word
+      {{"Ton\xADleiter und Takt"}, "Tonleiter und Takt"},  // an inner soft hyphen goes
       {{"  two   spaces  ", "", "  next "}, "two spaces next"},
       {{"ends with a hyphen-"}, "ends with a hyphen-"},
       {{"", ""}, ""},

@@ -151,8 +151,9 @@ TEST(PdfLayout, LeavesOutWordsPlacedNowhereAndCopesWithPagesOfNoSize) {
   const double inf = std::numeric_limits<double>::infinity();
   PageBuilder one, two;
   one.line("Kept words here.", 100, false);
-  one.page.words.insert(one.page.words.begin() + 1, {TextWord{"lost", nan, 100, 80, 114, 11, true},
-                                                     TextWord{"gone", 60, 100, 90, 114, inf, true}});
+  one.page.words.insert(one.page.words.begin() + 1,
+                        {TextWord{"lost", nan, 100, 80, 114, 11, true},
+                         TextWord{"gone", 60, 100, 90, 114, inf, true}});
   two.line("And on the next page.", 100, false);
   for (const double size : {420.0, 0.0, -5.0, nan}) {
     one.page.width = one.page.height = two.page.width = two.page.height = size;

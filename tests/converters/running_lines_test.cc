@@ -52,9 +52,9 @@ TEST(RunningLines, KeepsLinesThatDoNotRecurLikeAHeader) {
   // one page: nothing to compare with
   EXPECT_EQ(running_texts({page("Review", "Page 1 of 1", 8)}), Texts{});
   // on one page of four only
-  EXPECT_EQ(running_texts({page("Review", "", 8), page("", "", 8), page("", "", 8),
-                           page("", "", 8)}),
-            Texts{});
+  EXPECT_EQ(
+      running_texts({page("Review", "", 8), page("", "", 8), page("", "", 8), page("", "", 8)}),
+      Texts{});
   // the same text, but at another height on each page
   EXPECT_EQ(running_texts({page("Summary", "", 8, 0.05), page("Summary", "", 8, 0.20)}), Texts{});
 }

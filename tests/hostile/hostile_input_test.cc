@@ -59,8 +59,8 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
        all, "Anzahl 2\n" + HEADING + std::string("Ein Satz\0mit NUL.\n\nNoch ein\0 Satz.\n", 35)},
       {"NUL bytes inside HTML", "nul.htm", std::string("<p>Ein\0Satz hier.<p>Zwei\0 S\xE4tze.", 33),
        all, "Anzahl 2\n" + HEADING + std::string("Ein\0Satz hier.\n\nZwei\0 S\xE4tze.\n", 29)},
-      {"a byte 26 ends the document", "sub.txt", "Erster Satz hier. Zweiter\x1a Satz danach.",
-       all, "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n"},
+      {"a byte 26 ends the document", "sub.txt", "Erster Satz hier. Zweiter\x1a Satz danach.", all,
+       "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n"},
       {"only whitespace", "blank.txt", repeat(" \t\r\n\n\v\f", 5000), all, NO_SUMMARY},
       {"200 KB without a sentence end, as text", "run-on.txt", repeat("wort ", 40000), all,
        "Anzahl 1\n" + HEADING + "\n"},
@@ -110,8 +110,8 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
 
 TEST(HostileInput, EmptyFilesOfEveryExtensionHaveNoSummary) {
   test::TempDir dir;
-  for (const char* name : {"e.txt", "e.TXT", "e.htm", "e.html", "e.xml", "e.pdf", "e.doc",
-                           "e.rtf", "e.docx", "e"}) {
+  for (const char* name :
+       {"e.txt", "e.TXT", "e.htm", "e.html", "e.xml", "e.pdf", "e.doc", "e.rtf", "e.docx", "e"}) {
     const test::RunResult result = test::run_summarizer({dir.write(name, ""), "-n5"});
     EXPECT_EQ(result.out, NO_SUMMARY) << name;
     EXPECT_EQ(result.status, 0) << name;
@@ -159,7 +159,10 @@ TEST(HostileInput, RefusesWhatDoesNotFitTheCommandLine) {
 // as the command-line splitter treats quotes; as the last argument it is taken whole.
 TEST(HostileInput, TakesFileNamesWithSpacesQuotesAndHighBytes) {
   test::TempDir dir;
-  for (const char* name : {"my doc.txt", "a\"b.txt", "Gr\xFC\xDF" "e und \xE9t\xE9.txt", " lead.txt"}) {
+  for (const char* name : {"my doc.txt", "a\"b.txt",
+                           "Gr\xFC\xDF"
+                           "e und \xE9t\xE9.txt",
+                           " lead.txt"}) {
     const std::string path = dir.write(name, "Ein ganzer Satz steht hier.");
     const test::RunResult result = test::run_summarizer({path});
     EXPECT_EQ(result.out, "Anzahl 1\n" + HEADING + "1000000 %\nEin ganzer Satz steht hier.\n")

@@ -47,15 +47,19 @@ TEST(FindAbbreviation, LandmarksAndWordsNotInTheTable) {
   const Case cases[] = {
       {"&a.", 0},
       {"\xE9tablt.", 468},
-      {"\xE9" "d.", 467},
+      {"\xE9"
+       "d.",
+       467},
       {"\xE4nd.", 462},
-      {"m\xF6" "bl.", 325},
+      {"m\xF6"
+       "bl.",
+       325},
       {"d\xE9pt.", 161},
       {"dd&shpg.", 136},
       {"usw.", 428},
-      {"dr", -1},           // the full stop belongs to the entry
-      {"Dr.", -1},          // entries are lower case; callers fold first
-      {"\xC4nd.", -1},      // only A to Z are folded, so "Änd." stays unknown
+      {"dr", -1},       // the full stop belongs to the entry
+      {"Dr.", -1},      // entries are lower case; callers fold first
+      {"\xC4nd.", -1},  // only A to Z are folded, so "Änd." stays unknown
       {"", -1},
       {"a.", -1},
       {"zz.", -1},

@@ -39,6 +39,7 @@ Read read(const std::string& path, const std::string& data_dir = "",
   return {result, test::sentence_texts(*document), document->path};
 }
 
+// clang-format off
 TEST(ReadDocument, ChoosesTheReaderByExtension) {
   test::TempDir dir;
   struct Case {
@@ -63,6 +64,7 @@ TEST(ReadDocument, ChoosesTheReaderByExtension) {
   ASSERT_EQ(mkdir((dir.path() + "/dir.old").c_str(), 0700), 0);
   EXPECT_EQ(read(dir.write("dir.old/readme", PROBE)).result, 0);
 }
+// clang-format on
 
 TEST(ReadDocument, RemovesEnclosingQuotesFromThePath) {
   test::TempDir dir;
@@ -105,9 +107,13 @@ class Conversion : public ::testing::Test {
   void install(const char* program) {
     const std::string script =
         "#!/bin/sh\n"
-        "printf '%s\\n' \"$0\" \"$1\" \"$2\" > '" + dir_.path() + "/args'\n"
+        "printf '%s\\n' \"$0\" \"$1\" \"$2\" > '" +
+        dir_.path() +
+        "/args'\n"
         "echo converter output\n"
-        "ln -s '" + dir_.path() + "/precious' \"$(dirname \"$2\")/link\"\n"
+        "ln -s '" +
+        dir_.path() +
+        "/precious' \"$(dirname \"$2\")/link\"\n"
         "printf '<title>Konvertiert</title><p>Eins zwei.<br>drei<br>vier "
         "<a href=1>Erster</a> <a href=2>Zweiter</a>' > \"$2\"\n";
     const std::string path = data_dir_ + program;

@@ -25,10 +25,10 @@ TEST(EntityTable, HoldsTheLatin1BytesInCodeOrderWithTheirNumericForms) {
     EXPECT_EQ(entity_table[i].numeric, numeric);
   }
   const std::pair<const char*, int> landmarks[] = {
-      {"nbsp", 32},    {"quot", 34},   {"amp", 38},     {"lt", 60},      {"gt", 62},
-      {"iexcl", 161},  {"macr", 175},  {"plusmn", 177}, {"iquest", 191}, {"Agrave", 192},
-      {"AElig", 198},  {"ETH", 208},   {"times", 215},  {"THORN", 222},  {"szlig", 223},
-      {"auml", 228},   {"eacute", 233}, {"eth", 240},   {"divide", 247}, {"yuml", 255},
+      {"nbsp", 32},   {"quot", 34},    {"amp", 38},     {"lt", 60},      {"gt", 62},
+      {"iexcl", 161}, {"macr", 175},   {"plusmn", 177}, {"iquest", 191}, {"Agrave", 192},
+      {"AElig", 198}, {"ETH", 208},    {"times", 215},  {"THORN", 222},  {"szlig", 223},
+      {"auml", 228},  {"eacute", 233}, {"eth", 240},    {"divide", 247}, {"yuml", 255},
   };
   for (const auto& [name, byte] : landmarks) {
     EXPECT_EQ(find_entity(name, std::char_traits<char>::length(name)), byte) << name;
@@ -41,10 +41,10 @@ TEST(FindEntity, MatchesNamesAndDecimalFormsExactly) {
     int byte;
   };
   const Case cases[] = {
-      {"amp", 38},    {"#38", 38},     {"AMP", -1},      {"#038", -1},      {"#x26", -1},
-      {"nbsp", 32},   {"#32", 32},     {"#160", -1},     {"deg", -1},       {"#176", -1},
-      {"eacute", 233}, {"#233", 233},  {"Eacute", 201},  {"EACUTE", -1},    {"amp& ", -1},
-      {"", -1},       {"#9", -1},      {"amp\0"s, -1},   {"#", -1},         {"ampx", -1},
+      {"amp", 38},     {"#38", 38},   {"AMP", -1},     {"#038", -1},   {"#x26", -1},
+      {"nbsp", 32},    {"#32", 32},   {"#160", -1},    {"deg", -1},    {"#176", -1},
+      {"eacute", 233}, {"#233", 233}, {"Eacute", 201}, {"EACUTE", -1}, {"amp& ", -1},
+      {"", -1},        {"#9", -1},    {"amp\0"s, -1},  {"#", -1},      {"ampx", -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(find_entity(c.name.data(), c.name.size()), c.byte) << c.name;

@@ -53,6 +53,7 @@ void expect_in_all_variants(const std::vector<Case>& cases) {
   }
 }
 
+// clang-format off
 TEST(HtmlReader, BlockTagsMakeBoundariesInEveryVariant) {
   const char* boundary_tags[] = {
       "<p>",  "</p>", "<P class=x>", "<pre>",  "<td class=x>", "<tr>", "<thead>", "<h1>",
@@ -73,6 +74,7 @@ TEST(HtmlReader, BlockTagsMakeBoundariesInEveryVariant) {
   cases.push_back({"Text hier <p class=x", {"Text hier "}});
   expect_in_all_variants(cases);
 }
+// clang-format on
 
 TEST(HtmlReader, PunctuationLooksAtTheNextByte) {
   expect_in_all_variants({
@@ -157,6 +159,7 @@ TEST(HtmlReader, LineBreakPairsMakeBoundariesOnlyInHtmlFiles) {
   });
 }
 
+// clang-format off
 TEST(HtmlReader, RunsOfLinksSplitExceptInPdfConversions) {
   const Sentences split = {"One ", "Two"};
   expect_by_variant({
@@ -173,6 +176,7 @@ TEST(HtmlReader, RunsOfLinksSplitExceptInPdfConversions) {
       {"<a name=x>Eins <a href=2>Zwei</a>", {"Eins Zwei"}, {"Eins Zwei"}, {"Eins Zwei"}},
   });
 }
+// clang-format on
 
 TEST(HtmlReader, CapturesTheTitleAsItStands) {
   struct TitleCase {
@@ -253,7 +257,9 @@ TEST(HtmlReader, CutsLongTagsEntitiesAndTitlesWithoutLosingTheText) {
 TEST(HtmlReader, TreatsBytesAsText) {
   expect_in_all_variants({
       {"Eins\0zwei drei. Vier"s, {"Eins\0zwei drei."s, "Vier"}},
-      {"Eins zwei\x1a" "Drei vier", {"Eins zwei"}},
+      {"Eins zwei\x1a"
+       "Drei vier",
+       {"Eins zwei"}},
       {"\xff\xfe<\x01>\x80\x81 ab", {"\xff\xfe\x80\x81 ab"}},
       {"", {}},
   });

@@ -131,27 +131,28 @@ void expect_reads(void (*read)(char*, TextStream&), const std::vector<ReadCase>&
 
 TEST(ReadTag, StoresUpToTheFirstCloseAngleAndCutsLongTags) {
   const std::string body(99997, 'x');
-  expect_reads(read_tag, {
-      {"p title=a>b>", "<p title=a>", "b>"},
-      {"a href=\"x>y\">z", "<a href=\"x>", "y\">z"},  // quotes are not special
-      {">", "<>", ""},
-      {"p class=x", "<p class=x>", ""},  // the end of input ends the tag
-      {"", "<>", ""},
-      {"a\nb\r\nc>", "<a\nb\nc>", ""},
-      {body + ">rest", "<" + body + ">", "rest"},
-      {body + "yz>rest", "<" + body + ">", "rest"},
-      {std::string(150000, 'x') + ">rest", "<" + body + ">", "rest"},
-  });
+  expect_reads(read_tag,
+               {
+                   {"p title=a>b>", "<p title=a>", "b>"},
+                   {"a href=\"x>y\">z", "<a href=\"x>", "y\">z"},  // quotes are not special
+                   {">", "<>", ""},
+                   {"p class=x", "<p class=x>", ""},  // the end of input ends the tag
+                   {"", "<>", ""},
+                   {"a\nb\r\nc>", "<a\nb\nc>", ""},
+                   {body + ">rest", "<" + body + ">", "rest"},
+                   {body + "yz>rest", "<" + body + ">", "rest"},
+                   {std::string(150000, 'x') + ">rest", "<" + body + ">", "rest"},
+               });
 }
 
 TEST(ReadEndTag, StoresTheEndTagPrefixFirst) {
   const std::string body(99996, 'x');
   expect_reads(read_end_tag, {
-      {"script>x", "</script>", "x"},
-      {"SCRIPT >x", "</SCRIPT >", "x"},
-      {"", "</>", ""},
-      {std::string(150000, 'x') + ">rest", "</" + body + ">", "rest"},
-  });
+                                 {"script>x", "</script>", "x"},
+                                 {"SCRIPT >x", "</SCRIPT >", "x"},
+                                 {"", "</>", ""},
+                                 {std::string(150000, 'x') + ">rest", "</" + body + ">", "rest"},
+                             });
 }
 
 }  // namespace

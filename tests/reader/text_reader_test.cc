@@ -39,7 +39,7 @@ TEST(TextReader, EndsSentencesAtFullStopsExclamationsAndEmptyLines) {
       {"Zeile eins\n\nZeile zwei", {"Zeile eins  ", "Zeile zwei"}},
       {"Zeile eins\n \t\r\nZeile zwei", {"Zeile eins  ", "Zeile zwei"}},
       {"Zeile eins\r\n\r\nZeile zwei", {"Zeile eins  ", "Zeile zwei"}},
-      {"Zeile eins\r\rZeile zwei", {"Zeile eins Zeile zwei"}},  // a lone CR is a blank
+      {"Zeile eins\r\rZeile zwei", {"Zeile eins Zeile zwei"}},   // a lone CR is a blank
       {"Zeile eins \n Zeile zwei", {"Zeile eins  Zeile zwei"}},  // a line feed ends a run
       {"Hello... World.", {"Hello.", "World."}},
       {"Dr. Meier kommt. Am 3. Mai.", {"Dr. Meier kommt.", "Am 3. Mai."}},
@@ -51,7 +51,10 @@ TEST(TextReader, EndsSentencesAtFullStopsExclamationsAndEmptyLines) {
       {"<p>Kein &amp; HTML.", {"<p>Kein &amp; HTML."}},
       {"Eins\0zwei drei."s, {"Eins\0zwei drei."s}},
       {"Eins zwei.\x1a Drei vier.", {"Eins zwei."}},
-      {"\xC4rger \xFC" "ber \xF6l.", {"\xC4rger \xFC" "ber \xF6l."}},
+      {"\xC4rger \xFC"
+       "ber \xF6l.",
+       {"\xC4rger \xFC"
+        "ber \xF6l."}},
       {"x.", {}},
       {"", {}},
   });

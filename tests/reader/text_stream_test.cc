@@ -20,7 +20,9 @@ TEST(TextStream, TranslatesLineEndsAndStopsAtTheEndMark) {
       {"a\r\nb\r\n", "a\nb\n"},
       {"a\rb\r", "a\rb\r"},  // a lone CR stays
       {"\r\r\n\n\r", "\r\n\n\r"},
-      {"ab\x1a" "cd", "ab"},
+      {"ab\x1a"
+       "cd",
+       "ab"},
       {"ab\r\x1a\n", "ab\r"},
       {"\x1a", ""},
       {"a\0b\0"s, "a\0b\0"s},  // NUL is an ordinary byte
@@ -54,7 +56,9 @@ TEST(TextStream, PushesOneByteBack) {
 }
 
 TEST(TextStream, EndsForGoodAtTheEndMark) {
-  test::ByteStream input("a\x1a" "b");
+  test::ByteStream input(
+      "a\x1a"
+      "b");
   TextStream& stream = input.stream();
   EXPECT_EQ(stream.get(), 'a');
   EXPECT_EQ(stream.get(), END_OF_INPUT);

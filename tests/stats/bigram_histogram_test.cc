@@ -14,6 +14,7 @@ namespace {
 using test::bin_of;
 using test::make_document;
 
+// clang-format off
 TEST(BigramIndex, DependsOnTheKindsOfTheTwoBytes) {
   struct Case {
     unsigned char first;
@@ -37,6 +38,7 @@ TEST(BigramIndex, DependsOnTheKindsOfTheTwoBytes) {
         << "pair 0x" << std::hex << int{c.first} << " 0x" << int{c.second};
   }
 }
+// clang-format on
 
 // The non-zero bins of a histogram.
 std::map<int, int> nonzero_bins(const BigramProfile& profile) {
@@ -143,11 +145,10 @@ TEST(NormalizeProfiles, ScalesTheDocumentAndEverySentenceEachByItsOwnTotal) {
   EXPECT_EQ(nonzero_bins(s[2]->profile),
             (std::map<int, int>{{1, 250000}, {bin_of('c', 'd'), 250000}, {CATCH_ALL_BIN, 500000}}));
   // The Document's 7 pairs: ab 3, ba 1, cd 1, catch-all 2.
-  EXPECT_EQ(nonzero_bins(document->profile),
-            (std::map<int, int>{{1, 428571},
-                                {bin_of('b', 'a'), 142857},
-                                {bin_of('c', 'd'), 142857},
-                                {CATCH_ALL_BIN, 285714}}));
+  EXPECT_EQ(nonzero_bins(document->profile), (std::map<int, int>{{1, 428571},
+                                                                 {bin_of('b', 'a'), 142857},
+                                                                 {bin_of('c', 'd'), 142857},
+                                                                 {CATCH_ALL_BIN, 285714}}));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "stats/language_profile.h"
-#include "support/test_documents.h"
 #include "support/temp_dir.h"
+#include "support/test_documents.h"
 
 namespace varneth {
 namespace {
@@ -61,6 +61,7 @@ struct Figures {
   int64_t accented;  // all bins with a class from 26 up in either place
 };
 
+// clang-format off
 const Figures FIGURES[] = {
     {"German", GERMAN_PROFILE, 999274, 993, 0,
      {{'e', 'n', 42899}, {'e', 'r', 41498}, {'c', 'h', 28307}, {'d', 'e', 21847},
@@ -75,6 +76,7 @@ const Figures FIGURES[] = {
      {{'c', 'h', 7971}, {'w', 'h', 1610}, {'q', 'u', 1925}, {'a', 0xDF, 9}},
      2735},
 };
+// clang-format on
 
 TEST(BuiltinProfiles, HoldEveryPublishedFigure) {
   for (const Figures& f : FIGURES) {

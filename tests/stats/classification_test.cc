@@ -8,8 +8,8 @@
 
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
-#include "support/test_documents.h"
 #include "support/temp_dir.h"
+#include "support/test_documents.h"
 
 namespace varneth {
 namespace {

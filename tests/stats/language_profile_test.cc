@@ -7,8 +7,8 @@
 #include <string>
 
 #include "stats/bigram_histogram.h"
-#include "support/test_documents.h"
 #include "support/temp_dir.h"
+#include "support/test_documents.h"
 
 namespace varneth {
 namespace {
@@ -109,6 +109,7 @@ TEST(ReadProfileFile, UsesAFileThatTheUserMayNotWrite) {
   EXPECT_EQ(profile->bins[100], 5);
 }
 
+// clang-format off
 TEST(SubtractProfile, KeepsOnlyExcessesOfAtLeastTwo) {
   struct Case {
     int32_t bin;
@@ -133,6 +134,7 @@ TEST(SubtractProfile, KeepsOnlyExcessesOfAtLeastTwo) {
     EXPECT_EQ(document->sentences->profile.bins[9], c.expected) << c.bin << " - " << c.weight;
   }
 }
+// clang-format on
 
 // A Document of the given texts, counted and normalised as the pipeline does.
 test::DocumentPtr counted(const std::vector<std::string>& texts) {
@@ -154,10 +156,10 @@ TEST(ChooseLanguage, NoLetterPairsIsGermanAndOnlyCatchAllPairsIsEnglish) {
   choose_language(*numbers, GERMAN_PROFILE);
   EXPECT_EQ(numbers->profile.language, 1);
   // The catch-all share exceeds the English weight by far and survives the weighting.
-  EXPECT_EQ(numbers->profile.bins[CATCH_ALL_BIN],
-            1000000 - ENGLISH_PROFILE.bins[CATCH_ALL_BIN]);
+  EXPECT_EQ(numbers->profile.bins[CATCH_ALL_BIN], 1000000 - ENGLISH_PROFILE.bins[CATCH_ALL_BIN]);
 }
 
+// clang-format off
 TEST(ChooseLanguage, WeightsWithTheBuiltInProfileOfTheChosenLanguage) {
   auto document = counted({"Die Katze schl\xE4" "ft in der Sonne.", "Und der Hund auch."});
   auto expected = counted({"Die Katze schl\xE4" "ft in der Sonne.", "Und der Hund auch."});
@@ -174,6 +176,7 @@ TEST(ChooseLanguage, WeightsWithTheBuiltInProfileOfTheChosenLanguage) {
         << i;
   }
 }
+// clang-format on
 
 TEST(ChooseLanguage, ComparesAgainstTheGivenGermanProfile) {
   // A German comparison profile that matches the document exactly beats English; one

@@ -123,7 +123,7 @@ TEST(ScoreDocument, AgainstItself) {
 TEST(ScoreSentences, ScalesByCoverageThenHalvesShortOrBracketedTexts) {
   struct Case {
     const char* name;
-    int shared;    // of the reference's 200 bins of 2,000 each, the Sentence holds 2,000 in so many
+    int shared;  // of the reference's 200 bins of 2,000 each, the Sentence holds 2,000 in so many
     std::string text;
     int32_t expected;
   };
@@ -206,8 +206,7 @@ TEST(ScoreSentences, AnEmptyReferenceScoresEverySentence1000000) {
 std::vector<int> rank_order(Document& document) {
   const std::vector<Sentence*> s = test::sentences_of(document);
   std::vector<int> order;
-  for (const RankNode* node = document.rank_list.get(); node != nullptr;
-       node = node->next.get()) {
+  for (const RankNode* node = document.rank_list.get(); node != nullptr; node = node->next.get()) {
     int position = 0;
     while (s[position] != node->sentence) ++position;
     order.push_back(position);

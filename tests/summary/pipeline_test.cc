@@ -21,8 +21,8 @@ Summary run(const std::string& input, const char* reference, int32_t out_size = 
   std::vector<char> buffer(64000, '\0');
   OutputBuffer out{buffer.data(), 0};
   testing::internal::CaptureStdout();  // the "Anzahl" line of percent mode
-  const int32_t result = summarize(data_dir.c_str(), input.c_str(), "", reference, out, out_size,
-                                   1, 100, 50, 5, 0, 0, 0, html_output);
+  const int32_t result = summarize(data_dir.c_str(), input.c_str(), "", reference, out, out_size, 1,
+                                   100, 50, 5, 0, 0, 0, html_output);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(buffer[static_cast<std::size_t>(out.length)], '\0');
   return {result, std::string(out.data, static_cast<std::size_t>(out.length))};

@@ -62,12 +62,9 @@ TEST(Selection, MarksRepeatsInDocumentOrder) {
       {"the shorter text comes first", {{longer, 1, Y}, {text, 2, X}}, {1}},
       {"the shorter text comes first, the other way", {{longer, 1, X}, {text, 2, Y}}, {}},
       {"on equal lengths the partner comes first", {{text, 1, Y}, {text, 2, X}}, {1}},
-      {"on equal lengths the partner comes first, the other way",
-       {{text, 1, X}, {text, 2, Y}},
-       {}},
+      {"on equal lengths the partner comes first, the other way", {{text, 1, X}, {text, 2, Y}}, {}},
       {"800000 is not similar", {{text, 1, {{0, 4}, {1, 1}}}, {text, 2, {{0, 4}}}}, {}},
-      {"800001 is similar", {{text, 1, {{0, 800001}, {1, 199999}}}, {text, 2, {{0, 800001}}}},
-       {1}},
+      {"800001 is similar", {{text, 1, {{0, 800001}, {1, 199999}}}, {text, 2, {{0, 800001}}}}, {1}},
       {"profiles cancelled to zero are never similar", {{text, 1, {}}, {text, 2, {}}}, {}},
   };
   for (const Case& c : cases) {
@@ -128,7 +125,11 @@ TEST(Selection, TurnsAPercentageIntoABudgetAndPrintsIt) {
     int32_t n;
   };
   const Case cases[] = {
-      {5, 10, 0}, {5, 100, 5}, {5, 39, 1}, {5, 2147483647, 107374182}, {200, 2147483647, 2147483647},
+      {5, 10, 0},
+      {5, 100, 5},
+      {5, 39, 1},
+      {5, 2147483647, 107374182},
+      {200, 2147483647, 2147483647},
   };
   for (const Case& c : cases) {
     std::vector<SentenceSpec> specs;
@@ -183,6 +184,7 @@ TEST(Selection, MarksRepeatsAsComparingEveryPairWould) {
   const std::string text = "Ein Satz.";
   const std::string longer = "Ein laengerer Satz.";
   // The scores give the rank list; ascending scores keep the document order.
+  // clang-format off
   const Case cases[] = {
       {"a dissimilar sentence between repeats breaks the run",
        {{text, 1, X}, {text, 2, X}, {text, 3, Z}, {text, 4, X}, {text, 5, X}, {text, 6, X},
@@ -203,6 +205,7 @@ TEST(Selection, MarksRepeatsAsComparingEveryPairWould) {
         {text, 4, X}},
        {{}, {1, 2, 3, 5, 6}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto document = make_scored_document(c.sentences);
     const Marks marks = select_and_collect(*document);

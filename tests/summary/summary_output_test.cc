@@ -66,13 +66,17 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
        {THREE, {0, 1}, 100000, 200000, 100000},
        ranked(2),
        {0, "100 %\nDer erste Satz.\n\n73 %\nDer zweite Satz."}},
-      {"quiet", {THREE, {0, 1}, 100000, 200000, 100000}, {2, 50, 5, 0, 1, 0},
+      {"quiet",
+       {THREE, {0, 1}, 100000, 200000, 100000},
+       {2, 50, 5, 0, 1, 0},
        {0, "Der erste Satz.\n\nDer zweite Satz."}},
       {"a relevance of exactly the threshold is printed",
        {THREE, {0, 1, 2}, 100000, 200000, 100000},
        ranked(3, 50),
        {0, "100 %\nDer erste Satz.\n\n73 %\nDer zweite Satz.\n\n50 %\nDer dritte Satz."}},
-      {"one less is not", {THREE, {0, 1, 2}, 100000, 200000, 100000}, ranked(3, 51),
+      {"one less is not",
+       {THREE, {0, 1, 2}, 100000, 200000, 100000},
+       ranked(3, 51),
        {0, "100 %\nDer erste Satz.\n\n73 %\nDer zweite Satz."}},
       {"a Sentence not chosen keeps its relevance line and the last line feed",
        {THREE, {0}, 100000, 200000, 100000},
@@ -86,22 +90,29 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
        {THREE, {0}, 100000, 200000, 100000, 150000},
        ranked(1, 50, 50),
        {0, "100 %\nDer erste Satz."}},
-      {"the document one below fails", {THREE, {0}, 100000, 200000, 100000, 150000},
-       ranked(1, 50, 51), {-1, ""}},
+      {"the document one below fails",
+       {THREE, {0}, 100000, 200000, 100000, 150000},
+       ranked(1, 50, 51),
+       {-1, ""}},
       {"a document score at the anchor has relevance 1000000",
        {THREE, {0}, 100000, 200000, 200000, 150000},
        ranked(1, 50, 999999),
        {0, "100 %\nDer erste Satz."}},
       {"no budget writes nothing", {THREE, {0}, 100000, 200000, 100000}, ranked(0), {0, ""}},
-      {"no budget still applies the thresholds", {THREE, {0}, 100000, 200000, 100000},
-       ranked(0, 101), {-1, ""}},
+      {"no budget still applies the thresholds",
+       {THREE, {0}, 100000, 200000, 100000},
+       ranked(0, 101),
+       {-1, ""}},
       {"one Sentence: the anchors coincide",
        {{{"Ein einziger Satz.", 40000}}, {0}, 40000, 40000, 40000},
        ranked(3),
        {0, "1000000 %\nEin einziger Satz."}},
       {"a negative relevance, printed when the threshold allows it",
        {{{"Gut und richtig.", 100000}, {"Schlecht und falsch.", 250000}},
-        {0, 1}, 100000, 200000, 100000},
+        {0, 1},
+        100000,
+        200000,
+        100000},
        ranked(2, -100),
        {0, "100 %\nGut und richtig.\n\n-50 %\nSchlecht und falsch."}},
       {"a text with NUL bytes is written whole",
@@ -118,8 +129,8 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
 
 TEST(SummaryOutput, PassesOverAScoreEqualToTheOneBefore) {
   // Equal scores rank the later Sentence first.
-  const Fixture fixture{{{"Der erste Satz.", 100000}, {"Der zweite Satz.", 100000}}, {0, 1},
-                    100000, 200000, 100000};
+  const Fixture fixture{
+      {{"Der erste Satz.", 100000}, {"Der zweite Satz.", 100000}}, {0, 1}, 100000, 200000, 100000};
   EXPECT_EQ(write(fixture, ranked(2)).text, "100 %\nDer zweite Satz.\n\n100 %\n");
   EXPECT_EQ(write(fixture, {2, 50, 5, 1, 0, 0}).text, "Der erste Satz.\n\nDer zweite Satz.");
 }
@@ -136,12 +147,12 @@ TEST(SummaryOutput, WritesDocumentOrderWithoutThresholds) {
 }
 
 TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
-  const Fixture fixture{{{"A & B <c> \"d\" 'e' `f`.", 100000},
-                     {"Caf\xE9 \xA0 \xC6gir \xFF.", 150000}},
-                    {0, 1},
-                    100000,
-                    200000,
-                    100000};
+  const Fixture fixture{
+      {{"A & B <c> \"d\" 'e' `f`.", 100000}, {"Caf\xE9 \xA0 \xC6gir \xFF.", 150000}},
+      {0, 1},
+      100000,
+      200000,
+      100000};
   const std::string expected =
       "<p>A &amp; B &lt;c&gt; &quot;d&quot; &quot;e&quot; &quot;f&quot;.</p>"
       "<p>Caf&eacute; \xA0 &AElig;gir &yuml;.</p>";
@@ -151,8 +162,8 @@ TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
 
 TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
   const std::string text(50, 'a');
-  const Fixture fixture{{{text, 100000}, {"Der zweite Satz.", 150000}}, {0, 1}, 100000, 200000,
-                    100000};
+  const Fixture fixture{
+      {{text, 100000}, {"Der zweite Satz.", 150000}}, {0, 1}, 100000, 200000, 100000};
   // 40 bytes: the relevance line (6), then bytes while 21 remain (14), the separator.
   EXPECT_EQ(write(fixture, ranked(2), 40).text, "100 %\n" + std::string(14, 'a'));
   EXPECT_EQ(write(fixture, {2, 50, 5, 0, 1, 0}, 40).text, std::string(20, 'a'));

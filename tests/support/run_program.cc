@@ -85,8 +85,8 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   std::vector<char*> argv = pointers(arg_texts);
   std::vector<char*> envp = pointers(env_texts);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
-                                  envp.data());
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out_pipe[1]);
   close(err_pipe[1]);

@@ -17,7 +17,7 @@ struct RunResult {
 struct RunOptions {
   // Set in the child's environment (name, value); an empty value unsets it.
   std::vector<std::pair<std::string, std::string>> env;
-  std::string cwd;        // working directory; empty keeps the current one
+  std::string cwd;            // working directory; empty keeps the current one
   int timeout_seconds = 120;  // a child still running then is killed: it hung
 };
 
