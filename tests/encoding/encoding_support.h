@@ -1,0 +1,33 @@
+// Decoding and detection driven the way a reader drives them, for the tests: bytes fed
+// in chunks of a given size.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "encoding/encoding.h"
+#include "encoding/encoding_detector.h"
+
+namespace varneth::test {
+
+// The encoding `label` names; fails the test when it names none.
+Encoding encoding_named(std::string_view label);
+
+// The characters of `bytes` in `encoding`, fed in chunks of `chunk` bytes (the last
+// one shorter); 0 feeds them whole.
+std::u32string decode_in_chunks(const Encoding& encoding, std::string_view bytes,
+                                std::size_t chunk = 0);
+
+// The characters of `bytes`, fed as two chunks split after `split` bytes.
+std::u32string decode_split(const Encoding& encoding, std::string_view bytes, std::size_t split);
+
+// The UTF-8 form of `text`.
+std::string utf8_of(std::u32string_view text);
+
+// The decision for a file of `bytes`, fed in chunks of `chunk` bytes (0: whole).
+EncodingDecision detect(std::string_view bytes, bool markup,
+                        std::optional<Encoding> chosen = std::nullopt, std::size_t chunk = 0);
+
+}  // namespace varneth::test
