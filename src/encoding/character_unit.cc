@@ -5,8 +5,7 @@
 
 namespace varneth {
 
-unsigned char unit_of(char32_t code) {
-  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
+unsigned char unit_of_other(char32_t code) {
   if (const int byte = unicode_to_cp1252(code); byte >= 0) return static_cast<unsigned char>(byte);
   if (const unsigned char base = base_letter(code); base != 0) return base;
   return NEUTRAL_UNIT;

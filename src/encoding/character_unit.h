@@ -13,9 +13,15 @@ namespace varneth {
 // the catch-all bin of the letter pairs.
 inline constexpr unsigned char NEUTRAL_UNIT = 0x81;
 
+// The unit of a character that is neither ASCII nor U+00A0 to U+00FF: see unit_of.
+unsigned char unit_of_other(char32_t code);
+
 // The unit of `code`: its Windows-1252 byte when the code page has one (U+0081 is 0x81
 // as the code page maps it back); else the base letter of a Latin letter; else
-// NEUTRAL_UNIT.
-unsigned char unit_of(char32_t code);
+// NEUTRAL_UNIT. Inline for the common case of ASCII and Latin-1.
+inline unsigned char unit_of(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
+  return unit_of_other(code);
+}
 
 }  // namespace varneth

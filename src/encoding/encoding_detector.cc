@@ -76,7 +76,7 @@ std::optional<Encoding> declared_encoding(std::string_view head, bool file_ended
   return std::nullopt;
 }
 
-// Follows the UTF-8 window over the bytes that start at file offset `offset`.
+// Follows the UTF-8 window over the next bytes of the file.
 void scan_window(EncodingDetector& detector, const unsigned char* bytes, std::size_t size) {
   std::size_t i = 0;
   if (!detector.window_open) {
@@ -90,8 +90,12 @@ void scan_window(EncodingDetector& detector, const unsigned char* bytes, std::si
   const std::uint64_t in_window =
       detector.window_end - std::min(detector.window_end, detector.offset);
   const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(size, in_window));
-  for (; i < end && !detector.invalid_utf8; ++i) {
-    const Utf8Step step = utf8_step(detector.sequence, bytes[i]);
+  while (i < end && !detector.invalid_utf8) {
+    if (detector.sequence.needed == 0 && end - i >= 8 && eight_ascii_bytes(bytes + i)) {
+      i += 8;
+      continue;
+    }
+    const Utf8Step step = utf8_step(detector.sequence, bytes[i++]);
     detector.invalid_utf8 = step == Utf8Step::invalid_byte || step == Utf8Step::broken;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace varneth {
 
@@ -33,6 +34,13 @@ inline constexpr std::array<Utf8Lead, 256> UTF8_LEADS = [] {
   for (int byte = 0; byte < 256; ++byte) leads[byte] = utf8_lead(static_cast<unsigned char>(byte));
   return leads;
 }();
+
+// Whether the eight bytes at `bytes` are all ASCII: the fast path of reading UTF-8.
+inline bool eight_ascii_bytes(const unsigned char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return (word & 0x8080808080808080) == 0;
+}
 
 // A sequence being read byte by byte.
 struct Utf8Sequence {

@@ -1,14 +1,9 @@
 #include "encoding/utf8_decoder.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "encoding/windows_1252.h"
 
 namespace varneth {
 namespace {
-
-constexpr uint64_t HIGH_BITS = 0x8080808080808080;
 
 char32_t* put_bytes(const unsigned char* bytes, std::size_t count, char32_t* out) {
   for (std::size_t i = 0; i < count; ++i) *out++ = cp1252_to_unicode(bytes[i]);
@@ -41,15 +36,11 @@ char32_t* step(Utf8Sequence& sequence, unsigned char byte, char32_t* out) {
 char32_t* decode_whole(const unsigned char** in, const unsigned char* end, char32_t* out) {
   const unsigned char* p = *in;
   while (p < end) {
-    if (end - p >= 8) {
-      uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      if ((word & HIGH_BITS) == 0) {
-        for (int i = 0; i < 8; ++i) out[i] = p[i];
-        out += 8;
-        p += 8;
-        continue;
-      }
+    if (end - p >= 8 && eight_ascii_bytes(p)) {
+      for (int i = 0; i < 8; ++i) out[i] = p[i];
+      out += 8;
+      p += 8;
+      continue;
     }
     const unsigned char lead_byte = *p;
     const Utf8Lead lead = UTF8_LEADS[lead_byte];
