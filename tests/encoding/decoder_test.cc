@@ -57,12 +57,8 @@ TEST(Decoder, ReadsTheEncodingsOfIconvAlikeAtEverySplit) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    const Encoding encoding = test::encoding_named(c.label);
-    EXPECT_EQ(test::decode_in_chunks(encoding, c.bytes), c.characters) << c.label;
-    for (std::size_t split = 0; split <= c.bytes.size(); ++split) {
-      EXPECT_EQ(test::decode_split(encoding, c.bytes, split), c.characters) << c.label << split;
-    }
-    EXPECT_EQ(test::decode_in_chunks(encoding, c.bytes, 1), c.characters) << c.label;
+    test::expect_decodes_at_every_split(test::encoding_named(c.label), c.bytes, c.characters,
+                                        c.label);
   }
 }
 
@@ -82,12 +78,8 @@ TEST(Decoder, ReplacesWhatIconvCannotReadAndGoesOn) {
       {"utf-32le", "\0\0\x11\0"s, U"\uFFFD\uFFFD"},
   };
   for (const Case& c : cases) {
-    const Encoding encoding = test::encoding_named(c.label);
-    const std::u32string whole = test::decode_in_chunks(encoding, c.bytes);
-    EXPECT_EQ(whole, c.characters) << c.label << " " << test::utf8_of(whole);
-    for (std::size_t split = 0; split <= c.bytes.size(); ++split) {
-      EXPECT_EQ(test::decode_split(encoding, c.bytes, split), whole) << c.label << split;
-    }
+    test::expect_decodes_at_every_split(test::encoding_named(c.label), c.bytes, c.characters,
+                                        c.label);
   }
 }
 

@@ -32,12 +32,10 @@ std::string padded(std::string start, std::size_t size, const std::string& end =
 
 std::vector<Case> cases() {
   using R = DetectionRule;
-  const std::string utf8 =
-      "Gr\xC3\xBC\xC3\x9F"
-      "e";
-  const std::string cp1252 =
-      "Gr\xFC\xDF"
-      "e";
+  // clang-format off
+  const std::string utf8 = "Gr\xC3\xBC\xC3\x9F" "e";
+  const std::string cp1252 = "Gr\xFC\xDF" "e";
+  // clang-format on
   return {
       {"-c with its mark", "\xEF\xBB\xBFx", false, "utf-8", "UTF-8", 3, R::chosen},
       {"-c without a mark", cp1252, false, "utf-8", "UTF-8", 0, R::chosen},

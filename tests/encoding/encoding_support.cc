@@ -15,6 +15,16 @@ const unsigned char* bytes_of(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+std::u32string decode_split(const Encoding& encoding, std::string_view bytes, std::size_t split) {
+  Decoder decoder;
+  EXPECT_TRUE(start_decoding(decoder, encoding)) << encoding.name;
+  std::u32string out;
+  decode(decoder, bytes_of(bytes), split, out);
+  decode(decoder, bytes_of(bytes) + split, bytes.size() - split, out);
+  finish_decoding(decoder, out);
+  return out;
+}
+
 }  // namespace
 
 Encoding encoding_named(std::string_view label) {
@@ -37,14 +47,13 @@ std::u32string decode_in_chunks(const Encoding& encoding, std::string_view bytes
   return out;
 }
 
-std::u32string decode_split(const Encoding& encoding, std::string_view bytes, std::size_t split) {
-  Decoder decoder;
-  EXPECT_TRUE(start_decoding(decoder, encoding)) << encoding.name;
-  std::u32string out;
-  decode(decoder, bytes_of(bytes), split, out);
-  decode(decoder, bytes_of(bytes) + split, bytes.size() - split, out);
-  finish_decoding(decoder, out);
-  return out;
+void expect_decodes_at_every_split(const Encoding& encoding, std::string_view bytes,
+                                   std::u32string_view characters, std::string_view what) {
+  EXPECT_EQ(decode_in_chunks(encoding, bytes), characters) << what << ", whole";
+  for (std::size_t split = 0; split <= bytes.size(); ++split) {
+    EXPECT_EQ(decode_split(encoding, bytes, split), characters) << what << ", split at " << split;
+  }
+  EXPECT_EQ(decode_in_chunks(encoding, bytes, 1), characters) << what << ", byte by byte";
 }
 
 std::string utf8_of(std::u32string_view text) {

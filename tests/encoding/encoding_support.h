@@ -20,8 +20,10 @@ Encoding encoding_named(std::string_view label);
 std::u32string decode_in_chunks(const Encoding& encoding, std::string_view bytes,
                                 std::size_t chunk = 0);
 
-// The characters of `bytes`, fed as two chunks split after `split` bytes.
-std::u32string decode_split(const Encoding& encoding, std::string_view bytes, std::size_t split);
+// Expects `bytes` in `encoding` to decode to `characters` fed whole, as two chunks split
+// at every position, and a byte at a time; `what` names the case in a failure.
+void expect_decodes_at_every_split(const Encoding& encoding, std::string_view bytes,
+                                   std::u32string_view characters, std::string_view what);
 
 // The UTF-8 form of `text`.
 std::string utf8_of(std::u32string_view text);

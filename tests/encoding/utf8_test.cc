@@ -87,12 +87,8 @@ TEST(Utf8, ReadsEachByteOfAnIllFormedSequenceAsItsWindows1252Character) {
       {"NUL and controls", "a\0\x1A\r\n"s, U"a\0\x1A\r\n"s},
   };
   // clang-format on
-  for (const Case& c : cases) {
-    EXPECT_EQ(test::decode_in_chunks(UTF8, c.bytes), c.characters) << c.what;
-    for (std::size_t split = 0; split <= c.bytes.size(); ++split) {
-      EXPECT_EQ(test::decode_split(UTF8, c.bytes, split), c.characters) << c.what << " " << split;
-    }
-  }
+  for (const Case& c : cases)
+    test::expect_decodes_at_every_split(UTF8, c.bytes, c.characters, c.what);
 }
 
 TEST(Utf8, DecodesRandomBytesAlikeInChunksOfAnySize) {
@@ -111,12 +107,8 @@ TEST(Utf8, DecodesRandomBytesAlikeInChunksOfAnySize) {
 // The decoder against glibc's UTF-8 decoder, an independent reading of the same rules.
 TEST(Utf8, AgreesWithIconvOnWellFormedText) {
   std::string text;
-  for (int i = 0; i < 2000; ++i)
-    text +=
-        "Stra\xC3\x9F"
-        "e \xC5\x82\xC3\xB3"
-        "d\xC5\xBA \xE4\xB8\xAD ";
-  text += "\xF0\x9F\x8D\xBA";
+  for (int i = 0; i < 2000; ++i) text += test::utf8_of(U"Straße łódź 中 ");
+  text += test::utf8_of(U"🍺");
   iconv_t handle = iconv_open("UTF-32LE", "UTF-8");
   ASSERT_NE(handle, reinterpret_cast<iconv_t>(-1));
   std::u32string expected(text.size(), U'\0');
