@@ -84,8 +84,8 @@ void decode_repeatedly(benchmark::State& state, const Encoding& encoding, const 
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
-const Encoding UTF8{varneth::EncodingKind::utf_8, "UTF-8", ""};
-const Encoding UTF16LE{varneth::EncodingKind::utf_16le, "UTF-16LE", ""};
+const Encoding UTF8 = varneth::builtin_encoding(varneth::EncodingKind::utf_8);
+const Encoding UTF16LE = varneth::builtin_encoding(varneth::EncodingKind::utf_16le);
 
 void BM_DecodeWindows1252German(benchmark::State& state) {
   decode_repeatedly(state, Encoding{}, cp1252_of(GERMAN), state.range(0));

@@ -14,14 +14,13 @@ namespace {
 
 struct ByteOrderMark {
   EncodingKind kind;
-  const char* name;
   std::string_view bytes;
 };
 
 constexpr ByteOrderMark MARKS[] = {
-    {EncodingKind::utf_8, "UTF-8", "\xEF\xBB\xBF"},
-    {EncodingKind::utf_16le, "UTF-16LE", "\xFF\xFE"},
-    {EncodingKind::utf_16be, "UTF-16BE", "\xFE\xFF"},
+    {EncodingKind::utf_8, "\xEF\xBB\xBF"},
+    {EncodingKind::utf_16le, "\xFF\xFE"},
+    {EncodingKind::utf_16be, "\xFE\xFF"},
 };
 
 std::string_view head_of(const EncodingDetector& detector) {
@@ -65,7 +64,7 @@ std::optional<Encoding> declared_encoding(std::string_view head, bool file_ended
     case EncodingKind::utf_16be:
       return std::nullopt;
     case EncodingKind::x_user_defined:
-      return Encoding{};
+      return builtin_encoding(EncodingKind::windows_1252);
     case EncodingKind::iconv:
       if (!reads_ascii(*encoding)) return std::nullopt;
       return encoding;
@@ -114,7 +113,7 @@ void try_to_decide(EncodingDetector& detector, bool ended) {
     return;
   }
   if (const ByteOrderMark* mark = find_mark(head)) {
-    decide(detector, Encoding{mark->kind, mark->name, ""}, mark->bytes.size(),
+    decide(detector, builtin_encoding(mark->kind), mark->bytes.size(),
            DetectionRule::byte_order_mark);
     return;
   }
@@ -128,21 +127,16 @@ void try_to_decide(EncodingDetector& detector, bool ended) {
     }
   }
   if (detector.invalid_utf8) {
-    decide(detector, Encoding{}, 0, DetectionRule::fallback);
+    decide(detector, builtin_encoding(EncodingKind::windows_1252), 0, DetectionRule::fallback);
     return;
   }
   // A sequence cut by the window's end is valid once the file is known to go on.
   const bool window_done = detector.window_open && detector.offset >= detector.window_end &&
                            (detector.sequence.needed == 0 || detector.offset > detector.window_end);
-  if (window_done) {
-    decide(detector, Encoding{EncodingKind::utf_8, "UTF-8", ""}, 0, DetectionRule::utf8_content);
-    return;
-  }
-  if (!ended) return;
-  if (detector.window_open && detector.sequence.needed == 0) {
-    decide(detector, Encoding{EncodingKind::utf_8, "UTF-8", ""}, 0, DetectionRule::utf8_content);
-  } else {
-    decide(detector, Encoding{}, 0, DetectionRule::fallback);
+  if (window_done || (ended && detector.window_open && detector.sequence.needed == 0)) {
+    decide(detector, builtin_encoding(EncodingKind::utf_8), 0, DetectionRule::utf8_content);
+  } else if (ended) {
+    decide(detector, builtin_encoding(EncodingKind::windows_1252), 0, DetectionRule::fallback);
   }
 }
 

@@ -60,6 +60,14 @@ std::optional<Encoding> from_row(const EncodingLabels& row) {
 
 }  // namespace
 
+Encoding builtin_encoding(EncodingKind kind) {
+  for (std::size_t i = 0; i < ENCODING_LABELS_COUNT; ++i) {
+    const EncodingLabels& row = ENCODING_LABELS[i];
+    if (row.kind == kind && kind != EncodingKind::iconv) return Encoding{kind, row.name, ""};
+  }
+  return Encoding{};
+}
+
 std::optional<Encoding> find_encoding(std::string_view label) {
   label = trim(label);
   if (const EncodingLabels* row = find_row(label)) return from_row(*row);

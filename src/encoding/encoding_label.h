@@ -18,4 +18,8 @@ namespace varneth {
 // "utf-16" UTF-16LE.
 std::optional<Encoding> find_encoding(std::string_view label);
 
+// The encoding of a kind this system decodes itself (any but EncodingKind::iconv), named
+// as the standard names it: EncodingKind::utf_8 is "UTF-8".
+Encoding builtin_encoding(EncodingKind kind);
+
 }  // namespace varneth

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/encoding_label.h"
 #include "encoding/encoding_support.h"
 
 namespace varneth {
@@ -112,7 +113,7 @@ std::vector<std::filesystem::path> real_documents() {
 }
 
 TEST(Decoder, ReadsRealUtf8DocumentsWithoutLoss) {
-  const Encoding utf8{EncodingKind::utf_8, "UTF-8", ""};
+  const Encoding utf8 = builtin_encoding(EncodingKind::utf_8);
   const Encoding iconv_utf8{EncodingKind::iconv, "UTF-8", "UTF-8"};
   int documents = 0;
   int beyond_ascii = 0;

@@ -96,6 +96,17 @@ TEST(EncodingLabel, TableHasEachLabelOnceInLowerCase) {
   EXPECT_EQ(seen.size(), 228u);
 }
 
+TEST(EncodingLabel, NamesTheBuiltInEncodingsAsTheTableDoes) {
+  EXPECT_EQ(builtin_encoding(EncodingKind::windows_1252).name, Encoding{}.name);
+  for (const EncodingKind kind :
+       {EncodingKind::windows_1252, EncodingKind::utf_8, EncodingKind::utf_16le,
+        EncodingKind::utf_16be, EncodingKind::x_user_defined}) {
+    const Encoding encoding = builtin_encoding(kind);
+    EXPECT_EQ(encoding.kind, kind);
+    EXPECT_EQ(find_encoding(encoding.name)->kind, kind) << encoding.name;
+  }
+}
+
 // Every encoding of the standard that has a decoder here can be opened.
 TEST(EncodingLabel, IconvKnowsEveryEncodingItStandsIn) {
   for (std::size_t i = 0; i < ENCODING_LABELS_COUNT; ++i) {

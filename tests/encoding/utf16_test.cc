@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "encoding/encoding_label.h"
 #include "encoding/encoding_support.h"
 #include "encoding/utf16_decoder.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using namespace std::string_literals;
 
-const Encoding UTF16LE{EncodingKind::utf_16le, "UTF-16LE", ""};
-const Encoding UTF16BE{EncodingKind::utf_16be, "UTF-16BE", ""};
+const Encoding UTF16LE = builtin_encoding(EncodingKind::utf_16le);
+const Encoding UTF16BE = builtin_encoding(EncodingKind::utf_16be);
 
 // The big-endian form of little-endian bytes (an odd last byte stays).
 std::string swapped(std::string bytes) {

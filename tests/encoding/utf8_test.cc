@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "encoding/encoding_label.h"
 #include "encoding/encoding_support.h"
 #include "encoding/utf8_decoder.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const Encoding UTF8{EncodingKind::utf_8, "UTF-8", ""};
+const Encoding UTF8 = builtin_encoding(EncodingKind::utf_8);
 
 TEST(Utf8, EncodesEachLengthAndReplacesWhatIsNoScalarValue) {
   struct Case {
