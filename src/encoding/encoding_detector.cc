@@ -117,7 +117,7 @@ void try_to_decide(EncodingDetector& detector, bool ended) {
            DetectionRule::byte_order_mark);
     return;
   }
-  if (detector.reads_declarations) {
+  if (detector.reads_declarations && !detector.declaration_read) {
     // Until a byte beyond the window arrives, the file may end with it.
     if (!ended && detector.offset <= DECLARATION_WINDOW) return;
     const bool ends_in_head = ended && detector.offset <= DECLARATION_WINDOW;
@@ -125,6 +125,7 @@ void try_to_decide(EncodingDetector& detector, bool ended) {
       decide(detector, std::move(*declared), 0, DetectionRule::declaration);
       return;
     }
+    detector.declaration_read = true;
   }
   if (detector.invalid_utf8) {
     decide(detector, builtin_encoding(EncodingKind::windows_1252), 0, DetectionRule::fallback);

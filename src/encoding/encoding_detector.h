@@ -45,11 +45,12 @@ struct EncodingDetector {
   bool reads_declarations = false;
   unsigned char head[DECLARATION_WINDOW] = {};
   std::size_t head_size = 0;
-  std::uint64_t offset = 0;      // bytes fed so far
-  std::uint64_t window_end = 0;  // the end of the UTF-8 window, once it has begun
-  bool window_open = false;      // a byte above 127 has been seen
-  bool invalid_utf8 = false;     // the window holds an ill-formed sequence
-  Utf8Sequence sequence;         // the window's unfinished sequence
+  std::uint64_t offset = 0;       // bytes fed so far
+  std::uint64_t window_end = 0;   // the end of the UTF-8 window, once it has begun
+  bool window_open = false;       // a byte above 127 has been seen
+  bool invalid_utf8 = false;      // the window holds an ill-formed sequence
+  bool declaration_read = false;  // the head was complete and declared nothing
+  Utf8Sequence sequence;          // the window's unfinished sequence
   std::optional<EncodingDecision> decision;
 };
 
