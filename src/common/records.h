@@ -3,6 +3,7 @@
 // orders the Sentences by score. Plain structs; the operations live in the subsystems.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@ inline constexpr int BIGRAM_BINS = BIGRAM_CLASSES * BIGRAM_CLASSES;  // 3249
 inline constexpr int CATCH_ALL_BIN = 24 * BIGRAM_CLASSES + 24;  // 1392
 // A Sentence whose text is longer than this is never chosen nor printed.
 inline constexpr int MAX_SENTENCE_LEN = 4000;
+// Whether a Sentence whose text has `length` bytes may be chosen and printed.
+constexpr bool fits_sentence_len(std::size_t length) {
+  return length <= static_cast<std::size_t>(MAX_SENTENCE_LEN);
+}
 
 // One histogram of letter pairs. Inside a Sentence or a Document only `bins` (and,
 // for a Document, `language`) are used; `format` and `bin_count` stay 0 there.

@@ -79,10 +79,6 @@ void mark_repeats(const std::vector<Candidate>& order, Mark mark) {
   }
 }
 
-bool fits(const Sentence& sentence) {
-  return sentence.text.size() <= static_cast<std::size_t>(MAX_SENTENCE_LEN);
-}
-
 int32_t percent_budget(int32_t sentence_count, int32_t p) {
   const int64_t n = int64_t{sentence_count} * p / 100;
   return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
@@ -127,7 +123,8 @@ int32_t first_pick(Document& input, int32_t n) {
   for (RankNode* node = input.rank_list.get(); node != nullptr && chosen < n;
        node = node->next.get()) {
     Sentence& sentence = *node->sentence;
-    if (sentence.score != previous_score && fits(sentence) && !node->excluded) {
+    if (sentence.score != previous_score && fits_sentence_len(sentence.text.size()) &&
+        !node->excluded) {
       sentence.chosen = 1;
       ++chosen;
     }
@@ -140,7 +137,7 @@ void fill_up(Document& input, int32_t n, int32_t chosen) {
   for (RankNode* node = input.rank_list.get(); node != nullptr && chosen < n;
        node = node->next.get()) {
     Sentence& sentence = *node->sentence;
-    if (fits(sentence) && !sentence.chosen) {
+    if (fits_sentence_len(sentence.text.size()) && !sentence.chosen) {
       sentence.chosen = 1;
       ++chosen;
     }

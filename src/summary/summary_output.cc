@@ -63,10 +63,6 @@ void write_sentence(Writer& writer, const Sentence& sentence, const OutputOption
   }
 }
 
-bool fits(const Sentence& sentence) {
-  return sentence.text.size() <= static_cast<std::size_t>(MAX_SENTENCE_LEN);
-}
-
 // Best first, each Sentence at or above the threshold with its relevance line.
 int32_t write_ranked(const Document& input, const Document& ref, const OutputOptions& options,
                      Writer& writer) {
@@ -90,7 +86,8 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
       std::snprintf(line, sizeof line, "%d %%\n", sentence_relevance);
       writer.put(line);
     }
-    if (sentence.score != previous_score && fits(sentence) && sentence.chosen) {
+    if (sentence.score != previous_score && fits_sentence_len(sentence.text.size()) &&
+        sentence.chosen) {
       write_sentence(writer, sentence, options);
       ++printed;
     }
@@ -102,7 +99,7 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
 void write_in_document_order(const Document& input, const OutputOptions& options, Writer& writer) {
   for (const Sentence* s = input.sentences.get(); s != nullptr && writer.has_room();
        s = s->next.get()) {
-    if (s->chosen && fits(*s)) write_sentence(writer, *s, options);
+    if (s->chosen && fits_sentence_len(s->text.size())) write_sentence(writer, *s, options);
   }
 }
 

@@ -115,6 +115,14 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
         100000},
        ranked(2, -100),
        {0, "100 %\nGut und richtig.\n\n-50 %\nSchlecht und falsch."}},
+      {"4000 bytes are printed, 4001 only get their relevance line",
+       {{{std::string(4001, 'b'), 100000}, {std::string(4000, 'a'), 127000}},
+        {0, 1},
+        100000,
+        200000,
+        100000},
+       ranked(2),
+       {0, "100 %\n73 %\n" + std::string(4000, 'a')}},
       {"a text with NUL bytes is written whole",
        {{{std::string("Ein\0Satz.", 9), 100000}}, {0}, 100000, 200000, 100000},
        ranked(1),
@@ -144,6 +152,8 @@ TEST(SummaryOutput, WritesDocumentOrderWithoutThresholds) {
 
   const Fixture too_long{{{std::string(4001, 'a'), 1}, {"Kurz und gut.", 2}}, {0, 1}, 1, 2, 1};
   EXPECT_EQ(write(too_long, strict).text, "Kurz und gut.");
+  const Fixture longest{{{std::string(4000, 'a'), 1}, {"Kurz und gut.", 2}}, {0, 1}, 1, 2, 1};
+  EXPECT_EQ(write(longest, strict).text, std::string(4000, 'a') + "\n\nKurz und gut.");
 }
 
 TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
