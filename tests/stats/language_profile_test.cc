@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stats/bigram_histogram.h"
+#include "stats/profile_format.h"
 #include "support/temp_dir.h"
 #include "support/test_documents.h"
 
