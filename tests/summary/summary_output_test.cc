@@ -47,7 +47,7 @@ Written write(const Fixture& fixture, OutputOptions options, int32_t out_size = 
 }
 
 OutputOptions ranked(int32_t n, int32_t min_relevance = 50, int32_t min_doc = 5) {
-  return {n, min_relevance, min_doc, 0, 0, 0};
+  return {.n = n, .min_relevance = min_relevance, .min_doc_relevance = min_doc};
 }
 
 // Scores on the scale lo = 100000 (100 %) to q = 200000 (0 %).
@@ -68,7 +68,7 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
        {0, "100 %\nDer erste Satz.\n\n73 %\nDer zweite Satz."}},
       {"quiet",
        {THREE, {0, 1}, 100000, 200000, 100000},
-       {2, 50, 5, 0, 1, 0},
+       {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .quiet = 1},
        {0, "Der erste Satz.\n\nDer zweite Satz."}},
       {"a relevance of exactly the threshold is printed",
        {THREE, {0, 1, 2}, 100000, 200000, 100000},
@@ -140,12 +140,16 @@ TEST(SummaryOutput, PassesOverAScoreEqualToTheOneBefore) {
   const Fixture fixture{
       {{"Der erste Satz.", 100000}, {"Der zweite Satz.", 100000}}, {0, 1}, 100000, 200000, 100000};
   EXPECT_EQ(write(fixture, ranked(2)).text, "100 %\nDer zweite Satz.\n\n100 %\n");
-  EXPECT_EQ(write(fixture, {2, 50, 5, 1, 0, 0}).text, "Der erste Satz.\n\nDer zweite Satz.");
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .original_order = 1})
+          .text,
+      "Der erste Satz.\n\nDer zweite Satz.");
 }
 
 TEST(SummaryOutput, WritesDocumentOrderWithoutThresholds) {
   const Fixture fixture{THREE, {2, 0}, 100000, 200000, 100000};
-  const OutputOptions strict{5, 101, 101, 1, 0, 0};
+  const OutputOptions strict{
+      .n = 5, .min_relevance = 101, .min_doc_relevance = 101, .original_order = 1};
   const Written written = write(fixture, strict);
   EXPECT_EQ(written.result, 0);
   EXPECT_EQ(written.text, "Der erste Satz.\n\nDer dritte Satz.");
@@ -166,8 +170,16 @@ TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
   const std::string expected =
       "<p>A &amp; B &lt;c&gt; &quot;d&quot; &quot;e&quot; &quot;f&quot;.</p>"
       "<p>Caf&eacute; \xA0 &AElig;gir &yuml;.</p>";
-  EXPECT_EQ(write(fixture, {2, 50, 5, 0, 0, 1}).text, expected);
-  EXPECT_EQ(write(fixture, {2, 50, 5, 1, 0, 1}).text, expected);
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .html_output = 1}).text,
+      expected);
+  EXPECT_EQ(write(fixture, {.n = 2,
+                            .min_relevance = 50,
+                            .min_doc_relevance = 5,
+                            .original_order = 1,
+                            .html_output = 1})
+                .text,
+            expected);
 }
 
 TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
@@ -176,10 +188,18 @@ TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
       {{text, 100000}, {"Der zweite Satz.", 150000}}, {0, 1}, 100000, 200000, 100000};
   // 40 bytes: the relevance line (6), then bytes while 21 remain (14), the separator.
   EXPECT_EQ(write(fixture, ranked(2), 40).text, "100 %\n" + std::string(14, 'a'));
-  EXPECT_EQ(write(fixture, {2, 50, 5, 0, 1, 0}, 40).text, std::string(20, 'a'));
-  EXPECT_EQ(write(fixture, {2, 50, 5, 0, 0, 1}, 40).text, "<p>" + std::string(17, 'a') + "</p>");
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .quiet = 1}, 40).text,
+      std::string(20, 'a'));
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .html_output = 1}, 40)
+          .text,
+      "<p>" + std::string(17, 'a') + "</p>");
   const Fixture entities{{{std::string(30, '&'), 100000}}, {0}, 100000, 200000, 100000};
-  EXPECT_EQ(write(entities, {1, 50, 5, 0, 0, 1}, 40).text, "<p>&amp;&amp;&amp;&amp;</p>");
+  EXPECT_EQ(
+      write(entities, {.n = 1, .min_relevance = 50, .min_doc_relevance = 5, .html_output = 1}, 40)
+          .text,
+      "<p>&amp;&amp;&amp;&amp;</p>");
   EXPECT_EQ(write(fixture, ranked(2), 20).text, "");
 }
 
