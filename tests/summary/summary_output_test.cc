@@ -11,7 +11,7 @@ namespace varneth {
 namespace {
 
 using test::make_scored_document;
-using test::SentenceSpec;
+using test::SentenceSetup;
 
 struct Written {
   int32_t result;
@@ -21,7 +21,7 @@ struct Written {
 // The input's Sentences, which of them are chosen, the reference's anchors `lo` and
 // `q`, its score, and the input's score (without a reference the two are equal).
 struct Fixture {
-  std::vector<SentenceSpec> sentences;
+  std::vector<SentenceSetup> sentences;
   std::vector<int> chosen;
   int32_t lo, q, ref_score;
   int32_t input_score = 0;
@@ -51,7 +51,7 @@ OutputOptions ranked(int32_t n, int32_t min_relevance = 50, int32_t min_doc = 5)
 }
 
 // Scores on the scale lo = 100000 (100 %) to q = 200000 (0 %).
-const std::vector<SentenceSpec> THREE = {
+const std::vector<SentenceSetup> THREE = {
     {"Der erste Satz.", 100000}, {"Der zweite Satz.", 127000}, {"Der dritte Satz.", 150000}};
 
 TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {

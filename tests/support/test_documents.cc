@@ -30,14 +30,14 @@ std::vector<Sentence*> sentences_of(Document& document) {
   return result;
 }
 
-DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs) {
+DocumentPtr make_scored_document(const std::vector<SentenceSetup>& setups) {
   std::vector<std::string> texts;
-  for (const SentenceSpec& sentence : specs) texts.push_back(sentence.text);
+  for (const SentenceSetup& setup : setups) texts.push_back(setup.text);
   DocumentPtr document = make_document(texts);
   std::vector<Sentence*> sentences = sentences_of(*document);
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    sentences[i]->score = specs[i].score;
-    for (const auto& [bin, weight] : specs[i].bins) sentences[i]->profile.bins[bin] = weight;
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    sentences[i]->score = setups[i].score;
+    for (const auto& [bin, weight] : setups[i].bins) sentences[i]->profile.bins[bin] = weight;
   }
   if (document->sentences) build_rank_list(*document);
   return document;

@@ -21,10 +21,10 @@ DocumentPtr make_document(const std::vector<std::string>& texts);
 // The Sentences of `document` in list order.
 std::vector<Sentence*> sentences_of(Document& document);
 
-// A Sentence as the selection and output tests set it up: its text, its score and
-// the nonzero bins of its weighted profile.
-struct SentenceSpec {
-  SentenceSpec(std::string text_, int32_t score_, std::vector<std::pair<int, int32_t>> bins_ = {})
+// The set-up of a test Sentence for the selection and output tests: its text, its
+// score and the nonzero bins of its weighted profile.
+struct SentenceSetup {
+  SentenceSetup(std::string text_, int32_t score_, std::vector<std::pair<int, int32_t>> bins_ = {})
       : text(std::move(text_)), score(score_), bins(std::move(bins_)) {}
 
   std::string text;
@@ -33,7 +33,7 @@ struct SentenceSpec {
 };
 
 // A Document with these Sentences in this order, ranked by score.
-DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs);
+DocumentPtr make_scored_document(const std::vector<SentenceSetup>& setups);
 
 // Indices (in list order) of the Sentences that are chosen.
 std::vector<int> chosen_indices(Document& document);
