@@ -51,11 +51,7 @@ std::vector<std::size_t> block_ends(const std::vector<Candidate>& order) {
 // The walk of both repeat passes, over the Sentences in one order: each is compared
 // with the unbroken run of similar Sentences after it and with the first dissimilar
 // one; `mark` gets the position of a similar partner, and of the current Sentence
-// from its fourth similar follower on. A line repeated thousands of times would make
-// the comparisons grow with the square of its run, so a similar partner stands for
-// its whole block of equal Candidates, and no partner is marked twice: each run
-// begins right after its current Sentence, so the partners marked so far are exactly
-// those before the furthest end of a run.
+// from its fourth similar follower on.
 template <typename Mark>
 void mark_repeats(const std::vector<Candidate>& order, Mark mark) {
   const std::vector<std::size_t> block_end = block_ends(order);
@@ -65,7 +61,12 @@ void mark_repeats(const std::vector<Candidate>& order, Mark mark) {
   std::size_t run = 0;
   while (current < order.size()) {
     if (partner < order.size() && pair_similarity(order[current], order[partner]) > SIMILAR_ABOVE) {
+      // A line repeated thousands of times would make the comparisons grow with the
+      // square of its run, so a similar partner stands for its whole block of equal
+      // Candidates.
       const std::size_t end = block_end[partner];
+      // No partner is marked twice: each run begins right after its current Sentence,
+      // so the partners marked so far are exactly those before the furthest end of a run.
       for (std::size_t i = std::max(partner, marked_end); i < end; ++i) mark(i);
       marked_end = std::max(marked_end, end);
       run += end - partner;
