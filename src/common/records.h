@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varneth {
 
@@ -32,13 +33,29 @@ struct BigramProfile {
   int32_t language;  // 0 German, 1 English
 };
 
+// One bin of a sparse histogram that is not 0, and its value.
+struct BinValue {
+  uint16_t bin;  // 0 to BIGRAM_BINS - 1
+  int32_t value;
+
+  friend bool operator==(const BinValue&, const BinValue&) = default;
+};
+
+// The histogram of a Sentence: the same bins as BigramProfile, listed only where they
+// are not 0. A sentence touches a few dozen of the 3249 bins, so this is far smaller
+// and quicker to walk than the flat form. `nonzero` is in ascending bin order, holds
+// each bin at most once and no value 0; every bin it does not list is 0.
+struct SparseProfile {
+  std::vector<BinValue> nonzero;
+};
+
 // One candidate sentence. `text` is the sentence as printed: bytes of the document,
 // NUL bytes included, without its leading spaces.
 struct Sentence {
   int32_t redundant;
   int32_t score;
   std::string text;
-  BigramProfile profile;
+  SparseProfile profile;
   std::unique_ptr<Sentence> next;  // following Sentence in document order
   int32_t chosen;
 };
