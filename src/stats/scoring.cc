@@ -96,9 +96,11 @@ int32_t score_of(int32_t total, int32_t overlap_value) {
 
 // Short texts and texts full of table and link brackets count for half.
 bool counts_half(const std::string& text) {
-  std::size_t letters = 0;
-  std::size_t brackets = 0;
-  for (const char c : text) {
+  // 32-bit counts of unsigned bytes keep the loop vectorisable; a text has far fewer
+  // than 2^32 bytes.
+  uint32_t letters = 0;
+  uint32_t brackets = 0;
+  for (const unsigned char c : text) {
     letters += is_ascii_letter(c) ? 1 : 0;
     brackets += (c == '|' || c == '[') ? 1 : 0;
   }
