@@ -120,19 +120,43 @@ int32_t sentence_score(const Sentence& s, const Reference& reference) {
 
 // The Sentences ordered by ascending score, a later Sentence before an earlier one on
 // equal scores: the order that inserting each Sentence before the first node with an
-// equal or higher score gives.
+// equal or higher score gives. The keys are sorted in one flat array, so that the sort
+// does not reach into the Sentences.
 std::vector<Sentence*> ranked_sentences(Document& document) {
-  std::size_t count = 0;
-  for (const Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) ++count;
-  std::vector<Sentence*> order;
-  order.reserve(count);
+  struct Entry {
+    int32_t score;
+    uint32_t position;  // in document order
+    Sentence* sentence;
+  };
+  std::vector<Entry> entries;
+  uint32_t position = 0;
   for (Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) {
-    order.push_back(s);
+    entries.push_back({s->score, position++, s});
   }
-  std::reverse(order.begin(), order.end());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Sentence* x, const Sentence* y) { return x->score < y->score; });
+  std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+    return x.score != y.score ? x.score < y.score : x.position > y.position;
+  });
+  std::vector<Sentence*> order;
+  order.reserve(entries.size());
+  for (const Entry& entry : entries) order.push_back(entry.sentence);
   return order;
+}
+
+// The nodes of the Document's rank list, unlinked; the list becomes empty. Only the
+// reserve can run out of memory, and it comes before anything is unlinked.
+std::vector<std::unique_ptr<RankNode>> unlinked_nodes(Document& document) {
+  std::size_t count = 0;
+  for (const RankNode* node = document.rank_list.get(); node != nullptr; node = node->next.get()) {
+    ++count;
+  }
+  std::vector<std::unique_ptr<RankNode>> nodes;
+  nodes.reserve(count);
+  while (document.rank_list) {
+    std::unique_ptr<RankNode> next = std::move(document.rank_list->next);
+    nodes.push_back(std::move(document.rank_list));
+    document.rank_list = std::move(next);
+  }
+  return nodes;
 }
 
 }  // namespace
@@ -175,14 +199,20 @@ int score_sentences(Document& a, const Document& b) {
 }
 
 int build_rank_list(Document& document) {
-  free_rank_list(document);
   try {
+    // The nodes of the list being replaced serve again.
+    std::vector<std::unique_ptr<RankNode>> spare = unlinked_nodes(document);
     const std::vector<Sentence*> order = ranked_sentences(document);
     // Linked from the end, so the list is complete whenever a node is added.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-      std::unique_ptr<RankNode> node = std::make_unique<RankNode>();
-      node->sentence = *it;
-      node->next = std::move(document.rank_list);
+      std::unique_ptr<RankNode> node;
+      if (spare.empty()) {
+        node = std::make_unique<RankNode>();
+      } else {
+        node = std::move(spare.back());
+        spare.pop_back();
+      }
+      *node = {0, *it, std::move(document.rank_list)};
       document.rank_list = std::move(node);
     }
   } catch (...) {

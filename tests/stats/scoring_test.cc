@@ -319,9 +319,18 @@ TEST(BuildRankList, GivesTheOrderOfLinearInsertionOnRandomScores) {
 TEST(BuildRankList, ReplacesAnExistingList) {
   auto document = document_with_scores({2, 1});
   build_rank_list(*document);
+  for (RankNode* node = document->rank_list.get(); node != nullptr; node = node->next.get()) {
+    node->excluded = 1;
+  }
   test::sentences_of(*document)[0]->score = 0;
   build_rank_list(*document);
-  EXPECT_EQ(rank_order(*document), (std::vector<int>{0, 1}));
+  EXPECT_EQ(rank_order(*document), (std::vector<int>{0, 1}));  // and no node excluded
+
+  // A Sentence more than the list had nodes.
+  test::sentences_of(*document)[1]->next = std::make_unique<Sentence>();
+  test::sentences_of(*document)[2]->score = -1;
+  build_rank_list(*document);
+  EXPECT_EQ(rank_order(*document), (std::vector<int>{2, 0, 1}));
 }
 
 TEST(SetQuartileScore, TakesTheScoreAtThreeQuartersOrTheLast) {
