@@ -1,5 +1,6 @@
 #include "summary/summary_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -34,9 +35,11 @@ int32_t relevance(int32_t x, int32_t lo, int32_t q) {
   return static_cast<int32_t>((int64_t{x} - q) * 100 / spread);
 }
 
+// The bytes of the text, each written while the reserve remains: as many as leave
+// OUTPUT_RESERVE - 1 bytes, in one copy.
 void write_plain(Writer& writer, const Sentence& sentence) {
-  std::size_t i = 0;
-  while (i < sentence.text.size() && writer.has_room()) writer.put(&sentence.text[i++], 1);
+  const auto room = static_cast<std::size_t>(std::max(writer.remaining() - OUTPUT_RESERVE + 1, 0));
+  writer.put(sentence.text.data(), std::min(sentence.text.size(), room));
   writer.put("\n\n");
 }
 
