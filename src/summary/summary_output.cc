@@ -1,5 +1,6 @@
 #include "summary/summary_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -34,9 +35,11 @@ int32_t relevance(int32_t x, int32_t lo, int32_t q) {
   return static_cast<int32_t>((int64_t{x} - q) * 100 / spread);
 }
 
+// The bytes of the text, each written while the reserve remains: as many as leave
+// OUTPUT_RESERVE - 1 bytes, in one copy.
 void write_plain(Writer& writer, const Sentence& sentence) {
-  std::size_t i = 0;
-  while (i < sentence.text.size() && writer.has_room()) writer.put(&sentence.text[i++], 1);
+  const auto room = static_cast<std::size_t>(std::max(writer.remaining() - OUTPUT_RESERVE + 1, 0));
+  writer.put(sentence.text.data(), std::min(sentence.text.size(), room));
   writer.put("\n\n");
 }
 
@@ -63,10 +66,6 @@ void write_sentence(Writer& writer, const Sentence& sentence, const OutputOption
   }
 }
 
-bool fits(const Sentence& sentence) {
-  return sentence.text.size() <= static_cast<std::size_t>(MAX_SENTENCE_LEN);
-}
-
 // Best first, each Sentence at or above the threshold with its relevance line.
 int32_t write_ranked(const Document& input, const Document& ref, const OutputOptions& options,
                      Writer& writer) {
@@ -90,7 +89,8 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
       std::snprintf(line, sizeof line, "%d %%\n", sentence_relevance);
       writer.put(line);
     }
-    if (sentence.score != previous_score && fits(sentence) && sentence.chosen) {
+    if (sentence.score != previous_score && fits_sentence_len(sentence.text.size()) &&
+        sentence.chosen) {
       write_sentence(writer, sentence, options);
       ++printed;
     }
@@ -102,7 +102,7 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
 void write_in_document_order(const Document& input, const OutputOptions& options, Writer& writer) {
   for (const Sentence* s = input.sentences.get(); s != nullptr && writer.has_room();
        s = s->next.get()) {
-    if (s->chosen && fits(*s)) write_sentence(writer, *s, options);
+    if (s->chosen && fits_sentence_len(s->text.size())) write_sentence(writer, *s, options);
   }
 }
 

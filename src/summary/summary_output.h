@@ -10,13 +10,14 @@
 
 namespace varneth {
 
+// Every field starts at 0, so that a designated initialiser names only what it sets.
 struct OutputOptions {
-  int32_t n;  // the final budget of the selection
-  int32_t min_relevance;
-  int32_t min_doc_relevance;
-  int16_t original_order;
-  int16_t quiet;
-  int32_t html_output;
+  int32_t n = 0;  // the final budget of the selection
+  int32_t min_relevance = 0;
+  int32_t min_doc_relevance = 0;
+  int16_t original_order = 0;
+  int16_t quiet = 0;
+  int32_t html_output = 0;
 };
 
 // Writes the chosen Sentences of `input`, whose reference is `ref` (the input itself
