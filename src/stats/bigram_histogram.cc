@@ -135,20 +135,21 @@ int32_t truncate_to_int32(double value) {
   return INT32_MIN;
 }
 
-// Scales the bins of one histogram, given as a range of references to their values.
-template <typename Values>
-void normalize_values(Values&& values) {
+// Scales the bins of one histogram, `value_of` giving a reference to each element's
+// value.
+template <typename Elements, typename ValueOf>
+void normalize_values(Elements& elements, ValueOf value_of) {
   int32_t total = 0;
-  for (const int32_t value : values) total = wrapping_add(total, value);
+  for (auto& element : elements) total = wrapping_add(total, value_of(element));
   if (total <= 0) return;
   // One rounded factor for the whole histogram, so some bins come out one lower than
   // the exact integer quotient would give.
   const double factor = 1000000.0 / total;
-  for (int32_t& value : values) value = truncate_to_int32(value * factor);
+  for (auto& element : elements) value_of(element) = truncate_to_int32(value_of(element) * factor);
 }
 
 void normalize(SparseProfile& profile) {
-  normalize_values(std::views::transform(profile.nonzero, &BinValue::value));
+  normalize_values(profile.nonzero, [](BinValue& bin) -> int32_t& { return bin.value; });
   std::erase_if(profile.nonzero, [](const BinValue& bin) { return bin.value == 0; });
 }
 
@@ -173,7 +174,7 @@ int count_bigrams(Document& document) {
 }
 
 int normalize_profiles(Document& document) {
-  normalize_values(document.profile.bins);
+  normalize_values(document.profile.bins, [](int32_t& bin) -> int32_t& { return bin; });
   for (Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) {
     normalize(s->profile);
   }

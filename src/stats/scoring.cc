@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -20,15 +19,17 @@ namespace {
 
 constexpr int32_t MILLION = 1000000;
 
-// Sum of the absolute values of a histogram's bins, given as a range of their values;
-// a total of 0 counts as 1,000,000 so that nothing can be similar to, or score well
-// against, an empty histogram.
-template <typename Values>
-int32_t total_or_million(const Values& values) {
+// Sum of the absolute values of a histogram's bins, `value_of` giving each element's
+// value; a total of 0 counts as 1,000,000 so that nothing can be similar to, or score
+// well against, an empty histogram.
+template <typename Elements, typename ValueOf>
+int32_t total_or_million(const Elements& elements, ValueOf value_of) {
   uint32_t total = 0;
-  for (const int32_t value : values) total += wrapping_abs(value);
+  for (const auto& element : elements) total += wrapping_abs(value_of(element));
   return total == 0 ? MILLION : static_cast<int32_t>(total);
 }
+
+int32_t bin_itself(int32_t bin) { return bin; }
 
 // All ones where `b` is not 0, else 0: a select without a branch, so that the loops
 // over the bins stay vectorisable.
@@ -53,7 +54,7 @@ struct Reference {
 };
 
 Reference reference_of(const BigramProfile& histogram) {
-  Reference reference{histogram, total_or_million(histogram.bins), 0, 0};
+  Reference reference{histogram, total_or_million(histogram.bins, bin_itself), 0, 0};
   for (const int32_t bin : histogram.bins) {
     reference.positive += bin > 0 ? 1 : 0;
     reference.negative += static_cast<uint32_t>(std::min(bin, 0));
@@ -162,11 +163,11 @@ std::vector<std::unique_ptr<RankNode>> unlinked_nodes(Document& document) {
 }  // namespace
 
 int bigram_similarity(const BigramProfile& first, const BigramProfile& second) {
-  return similarity_of(overlap(first, second), total_or_million(second.bins));
+  return similarity_of(overlap(first, second), total_or_million(second.bins, bin_itself));
 }
 
 int32_t similarity_total(const SparseProfile& histogram) {
-  return total_or_million(std::views::transform(histogram.nonzero, &BinValue::value));
+  return total_or_million(histogram.nonzero, [](const BinValue& bin) { return bin.value; });
 }
 
 int weighted_similarity(const int32_t (&dense)[BIGRAM_BINS], const SparseProfile& sparse,
@@ -179,7 +180,7 @@ int weighted_similarity(const int32_t (&dense)[BIGRAM_BINS], const SparseProfile
 }
 
 int score_document(Document& a, const Document& b) {
-  const int32_t total = total_or_million(b.profile.bins);
+  const int32_t total = total_or_million(b.profile.bins, bin_itself);
   a.score = score_of(total, overlap(a.profile, b.profile));
   return 1;
 }
