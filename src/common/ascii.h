@@ -9,6 +9,9 @@ constexpr bool is_ascii_letter(int byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
 
+// 0 to 9.
+constexpr bool is_ascii_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+
 // Tab, line feed, vertical tab, form feed, carriage return and space: 9 to 13 and 32.
 constexpr bool is_ascii_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
