@@ -6,6 +6,8 @@
 #include <numeric>
 #include <set>
 
+#include "common/ascii.h"
+
 namespace varneth::convert {
 namespace {
 
@@ -23,10 +25,10 @@ struct Candidate {
 std::string repeat_key(const std::string& text) {
   std::string key;
   for (const char c : text) {
-    if (c >= '0' && c <= '9') {
+    if (is_ascii_digit(c)) {
       if (key.empty() || key.back() != '#') key += '#';
     } else if (c != ' ') {
-      key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      key += ascii_lower(c);
     }
   }
   return key;
