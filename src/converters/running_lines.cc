@@ -79,12 +79,29 @@ void mark_recurring(std::vector<Candidate>& candidates, std::size_t needed,
   }
 }
 
+bool holds_text(const PageLine& line) {
+  return line.text.find_first_not_of(' ') != std::string::npos;
+}
+
+// A document whose every line repeats, such as a form printed many times, keeps them.
+void keep_some_text(std::vector<std::vector<PageLine>>& pages) {
+  for (const auto& lines : pages) {
+    for (const PageLine& line : lines) {
+      if (!line.running && holds_text(line)) return;
+    }
+  }
+  for (auto& lines : pages) {
+    for (PageLine& line : lines) line.running = false;
+  }
+}
+
 }  // namespace
 
 void mark_running_lines(std::vector<std::vector<PageLine>>& pages) {
   const std::size_t needed = std::max<std::size_t>(2, (pages.size() + 1) / 2);
   for (auto& [key, candidates] : candidates_by_key(pages))
     mark_recurring(candidates, needed, pages);
+  keep_some_text(pages);
 }
 
 }  // namespace varneth::convert

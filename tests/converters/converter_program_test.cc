@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "converters/installation.h"
+#include "converters/pdf_maker.h"
 
 namespace varneth {
 namespace {
@@ -168,6 +169,32 @@ TEST(ConverterProgram, FailsWithOneLineAndNoOutputOnDocumentsItCannotRead) {
     EXPECT_EQ(result.err, name_of(c.program) + ": " + c.document + " " + c.reason + "\n");
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{});
   }
+}
+
+TEST(ConverterProgram, KeepsTheLinesOfAFormPrintedOnEveryPage) {
+  // Every line recurs at its height on every page, as a running header would.
+  const test::PdfPage form = {
+      {16, 72, 780, "Application for a Fishing Licence"},
+      {11, 72, 700, "The applicant names the boat, its home harbour and the waters it fishes."},
+      {9, 72, 60, "Return this form to the harbour master before the season opens."}};
+  TempDir dir;
+  const std::string pdf = dir.write("form.pdf", test::make_pdf({form, form, form, form}));
+  const RunResult result = convert(PDF, pdf, dir.path() + "/vrncv.html");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out + result.err, "");
+  const std::vector<std::string> blocks = blocks_of(read_file(dir.path() + "/vrncv.html"));
+  const std::vector<std::string> one_form = {"h1: " + form[0].text,
+                                             "p: " + form[1].text + " " + form[2].text};
+  std::vector<std::string> four_forms;
+  for (int copy = 0; copy < 4; ++copy)
+    four_forms.insert(four_forms.end(), one_form.begin(), one_form.end());
+  EXPECT_EQ(blocks, four_forms);
+
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  const RunResult summary = test::run_installed(*installation, {pdf, "-n1", "-q"});
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_EQ(summary.out, "Varneth Summary:\n\n" + form[1].text + "\n");
 }
 
 TEST(ConverterProgram, TakesArgumentsThatLookLikeOptionsAsPaths) {

@@ -71,6 +71,24 @@ TEST(RunningLines, LooksOnlyAtTheHighestAndLowestLines) {
   EXPECT_EQ(running_texts(pages), (Texts{"Results", "Results"}));
 }
 
+TEST(RunningLines, NeverTakesAllTheTextOfADocument) {
+  // A form printed three times: every line recurs at its height on every page.
+  const std::vector<PageLine> form = {{"Licence Application", 0.05, 0.07, false},
+                                      {"Name of the boat", 0.30, 0.32, false},
+                                      {"Signature", 0.90, 0.92, false}};
+  EXPECT_EQ(running_texts({form, form, form}), Texts{});
+  // Only blank lines would be left.
+  std::vector<PageLine> blank_line = form;
+  blank_line.push_back({"   ", 0.5, 0.52, false});
+  EXPECT_EQ(running_texts({blank_line, blank_line}), Texts{});
+  // One line of text left is enough.
+  std::vector<PageLine> filled = form;
+  filled.push_back({"Harbour Lady", 0.35, 0.37, false});
+  EXPECT_EQ(running_texts({form, filled}),
+            (Texts{"Licence Application", "Name of the boat", "Signature", "Licence Application",
+                   "Name of the boat", "Signature"}));
+}
+
 // A report of `count` pages: a header, two body lines and a page number on each.
 std::vector<std::vector<PageLine>> report(int count) {
   std::vector<std::vector<PageLine>> pages;
