@@ -125,7 +125,7 @@ bool convert_safely(const Converter& convert, const char* path, HtmlDocument& do
 
 void set_helper_process(int pid) { helper_pid = pid; }
 
-int run_converter(int argc, char** argv, const char* program, const Converter& convert) {
+int converter_main(int argc, char** argv, const char* program, const Converter& convert) {
   guard_process(program);
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s DOCUMENT OUTPUT\n", program);

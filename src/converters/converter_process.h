@@ -23,7 +23,7 @@ using Converter = std::function<bool(const char* path, HtmlDocument& document, s
 // HTML page of `convert`'s result to the output path and returns EXIT_CONVERTED; on
 // any failure writes nothing, prints one line "`program`: reason" on standard error
 // and returns EXIT_NOT_CONVERTED (EXIT_USAGE for a wrong argument count).
-int run_converter(int argc, char** argv, const char* program, const Converter& convert);
+int converter_main(int argc, char** argv, const char* program, const Converter& convert);
 
 // The process id of a helper program that the converter is waiting for, killed when
 // the converter is stopped by a limit; 0 for none.

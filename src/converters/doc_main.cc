@@ -42,6 +42,6 @@ bool convert_doc(const char* path, HtmlDocument& document, std::string& error) {
 }  // namespace varneth::convert
 
 int main(int argc, char** argv) {
-  return varneth::convert::run_converter(argc, argv, varneth::convert::PROGRAM,
-                                         varneth::convert::convert_doc);
+  return varneth::convert::converter_main(argc, argv, varneth::convert::PROGRAM,
+                                          varneth::convert::convert_doc);
 }

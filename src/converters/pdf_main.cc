@@ -69,6 +69,6 @@ int main(int argc, char** argv) {
   setenv("HOME", "/nonexistent", 1);
   setenv("XDG_CACHE_HOME", "/nonexistent", 1);
   poppler::set_debug_error_function(varneth::convert::ignore_message, nullptr);
-  return varneth::convert::run_converter(argc, argv, varneth::convert::PROGRAM,
-                                         varneth::convert::convert_pdf);
+  return varneth::convert::converter_main(argc, argv, varneth::convert::PROGRAM,
+                                          varneth::convert::convert_pdf);
 }
