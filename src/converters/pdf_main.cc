@@ -97,6 +97,13 @@ bool convert_pdf(const char* path, HtmlDocument& document, std::string& error) {
 }  // namespace
 }  // namespace varneth::convert
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig, which poppler asks for the fonts that a document does not embed, keeps
+// its configuration until the process ends: no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 int main(int argc, char** argv) {
   // poppler may look fonts up through fontconfig, which refreshes a stale font cache in
   // the user's home; nothing may be written outside the output folder.
