@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -54,8 +55,10 @@ void on_fatal_signal(int signal_number) {
   if (helper_pid > 0) kill(helper_pid, SIGKILL);
   write_text(program_name);
   write_text(": ");
-  write_text(document_name);
-  write_text(" ");
+  if (document_name[0] != '\0') {
+    write_text(document_name);
+    write_text(" ");
+  }
   write_text(signal_reason(signal_number));
   write_text("\n");
   _exit(EXIT_NOT_CONVERTED);

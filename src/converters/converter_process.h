@@ -1,6 +1,7 @@
-// What both converter programs do around their own work: resource limits, fatal
-// signals turned into one line on standard error, the argument check, and writing the
-// HTML page only once it is complete.
+// What both converter programs do around their own work: resource limits, a CPU-time
+// limit for each step of a conversion, fatal signals turned into one line on standard
+// error (and the libraries' own messages kept off it), the argument check, and writing
+// the HTML page only once it is complete.
 #pragma once
 
 #include <cstddef>
