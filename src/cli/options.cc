@@ -121,7 +121,7 @@ int32_t parse_number(const char* text) {
   const bool negative = *text == '-';
   if (*text == '-' || *text == '+') ++text;
   int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
+  for (; is_ascii_digit(*text); ++text) {
     value = value * 10 + (*text - '0');
     if (value > INT32_MAX) value = int64_t{INT32_MAX} + 1;  // saturate, as atoi does
   }

@@ -87,7 +87,7 @@ struct HtmlPass {
 
 // Whether the byte after a '.', '!', '[' or ']' shows that the sentence goes on.
 bool continues_sentence(int byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '.' || byte == ',';
+  return is_ascii_lower(byte) || is_ascii_digit(byte) || byte == '.' || byte == ',';
 }
 
 bool is_sentence_punctuation(int byte) {
