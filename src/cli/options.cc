@@ -34,9 +34,6 @@ constexpr const char* HOVERLY_KEY = "Software\\Varneth\\Hoverly";
 constexpr const char* DATA_DIR_SUFFIX = "/Deskmind/";
 constexpr const char* TEMP_HTML_SUFFIX = "/tmp/vrncv.html";
 
-// The options in the order in which they are tried.
-constexpr const char* OPTIONS[] = {"-r", "-h", "-n", "-s", "-d", "-p", "-o", "-q", "-t", "-v"};
-
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
   if (copy_setting(field, path)) return true;
@@ -46,40 +43,46 @@ bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
 
 enum class OptionResult { applied, illegal, refused };
 
+// The option letter of an argument: its second byte lower-cased when it begins with
+// '-', which is what comparing its first two bytes with "-r" ... "-v" ignoring ASCII
+// case tests; 0 for an argument that cannot be an option.
+char option_letter(const char* argument) {
+  return argument[0] == '-' ? ascii_lower(argument[1]) : '\0';
+}
+
+// Applies one argument from the second on; the bytes after the first two are the value.
 OptionResult apply_option(Settings& settings, char* argument) {
-  int option = 0;
-  while (option < 10 && compare_nocase_n(argument, OPTIONS[option], 2) != 0) ++option;
-  char* value = argument + 2;
-  switch (option) {
-    case 0:
-    case 1:
-      settings.reference_is_text = option == 0 ? 1 : 0;
-      return copy_path(settings.reference_path, strip_quotes(value)) ? OptionResult::applied
-                                                                     : OptionResult::refused;
-    case 2:
-      settings.max_sentences = parse_number(value);
+  const char letter = option_letter(argument);
+  switch (letter) {
+    case 'r':
+    case 'h':
+      settings.reference_is_text = letter == 'r' ? 1 : 0;
+      return copy_path(settings.reference_path, strip_quotes(argument + 2)) ? OptionResult::applied
+                                                                            : OptionResult::refused;
+    case 'n':
+      settings.max_sentences = parse_number(argument + 2);
       settings.shrink_percent = 0;
       break;
-    case 3:
-      settings.min_relevance = parse_number(value);
+    case 's':
+      settings.min_relevance = parse_number(argument + 2);
       break;
-    case 4:
-      settings.min_doc_relevance = parse_number(value);
+    case 'd':
+      settings.min_doc_relevance = parse_number(argument + 2);
       break;
-    case 5:
-      settings.shrink_percent = parse_number(value);
+    case 'p':
+      settings.shrink_percent = parse_number(argument + 2);
       settings.max_sentences = 0;
       break;
-    case 6:
+    case 'o':
       settings.original_order = 1;
       break;
-    case 7:
+    case 'q':
       settings.quiet = 1;
       break;
-    case 8:
+    case 't':
       settings.plain_text = 1;
       break;
-    case 9:
+    case 'v':
       settings.v_flag = 1;
       break;
     default:

@@ -98,11 +98,14 @@ TEST(ParseOptions, ReadsPathsAndTheRecordedFlags) {
 }
 
 TEST(ParseOptions, RefusesAnIllegalArgumentAndLooksNoFurther) {
-  const Parsed parsed = parse({"a.txt", "-x", "-n5"});
-  EXPECT_EQ(parsed.result, 0);
-  EXPECT_EQ(parsed.err, "Error illegal argument -x\n");
-  EXPECT_EQ(parsed.out.rfind(USAGE_START, 0), 0u);
-  EXPECT_EQ(parsed.settings.max_sentences, 3);
+  // An option is '-' and one of its letters in either case; nothing else is one.
+  for (const std::string illegal : {"-x", "-", "--n5", "n5", "x", "-\xCE", "-[", ""}) {
+    const Parsed parsed = parse({"a.txt", illegal, "-n5"});
+    EXPECT_EQ(parsed.result, 0) << illegal;
+    EXPECT_EQ(parsed.err, "Error illegal argument " + illegal + "\n");
+    EXPECT_EQ(parsed.out.rfind(USAGE_START, 0), 0u) << illegal;
+    EXPECT_EQ(parsed.settings.max_sentences, 3) << illegal;
+  }
 }
 
 TEST(ParseOptions, PrintsTheUsageWithoutArguments) {
