@@ -6,12 +6,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace varneth {
+#include "common/file_access.h"
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+namespace varneth {
 
 // Returned by TextStream::get at the end of the input.
 inline constexpr int END_OF_INPUT = -1;

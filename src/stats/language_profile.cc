@@ -38,12 +38,11 @@ void subtract(BigramProfile& histogram, const BigramProfile& weights) {
 }  // namespace
 
 int read_profile_file(const char* path, BigramProfile& profile) {
-  std::FILE* file = open_for_reading(path);
+  const FilePtr file = open_for_reading(path);
   if (file == nullptr) return 0;
   // Bytes that a short file does not reach stay zero.
   unsigned char bytes[PROFILE_FILE_SIZE] = {};
-  read_up_to(file, bytes, sizeof bytes);
-  std::fclose(file);
+  read_up_to(file.get(), bytes, sizeof bytes);
   profile = decode_profile(bytes, GERMAN);
   return 1;
 }

@@ -42,12 +42,7 @@ DocumentPtr create_document(const char* path) {
   return document;
 }
 
-bool file_opens(const std::string& path) {
-  std::FILE* file = open_for_reading(path.c_str());
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
+bool file_opens(const std::string& path) { return open_for_reading(path.c_str()) != nullptr; }
 
 // Cuts the path back to its last '\' or '/', which stays; no separator leaves "".
 void trim_to_directory(char* path) {
