@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "stats/scoring.h"
-
 namespace varneth::fuzz {
 namespace {
 
@@ -68,13 +66,6 @@ void RamFile::write(const uint8_t* data, std::size_t size) {
     done += static_cast<std::size_t>(written);
   }
 }
-
-void DocumentRelease::operator()(Document* document) const {
-  free_sentences(*document);
-  delete document;
-}
-
-DocumentPtr make_document() { return DocumentPtr(new Document{}); }
 
 void check(bool ok, const char* what) {
   if (ok) return;

@@ -11,6 +11,7 @@
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
 #include "stats/scoring.h"
+#include "summary/document_ptr.h"
 #include "summary/selection.h"
 #include "summary/summary_output.h"
 
@@ -26,20 +27,6 @@ void write_message(OutputBuffer& out, int32_t out_size, const char* format, cons
   if (out_size <= 0) return;
   const int written = std::snprintf(out.data, static_cast<std::size_t>(out_size), format, path);
   out.length = written < 0 ? 0 : (written < out_size ? written : out_size - 1);
-}
-
-struct DocumentRelease {
-  void operator()(Document* document) const {
-    free_sentences(*document);
-    delete document;
-  }
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentRelease>;
-
-DocumentPtr create_document(const char* path) {
-  DocumentPtr document(new Document{});
-  document->path = path;
-  return document;
 }
 
 bool file_opens(const std::string& path) { return open_for_reading(path.c_str()) != nullptr; }
