@@ -7,15 +7,13 @@
 #include <cstdio>
 
 #include "common/file_access.h"
+#include "common/language.h"
 #include "stats/profile_format.h"
 #include "stats/scoring.h"
 #include "stats/wrapping.h"
 
 namespace varneth {
 namespace {
-
-constexpr int32_t GERMAN = 0;
-constexpr int32_t ENGLISH = 1;
 
 // Reads up to `size` bytes; a read error ends the data like the end of the file.
 void read_up_to(std::FILE* file, unsigned char* bytes, std::size_t size) {
