@@ -7,22 +7,17 @@
 #include "common/ascii.h"
 #include "common/compare.h"
 #include "common/file_access.h"
+#include "reader/buffer_size.h"
 #include "reader/entity_table.h"
-#include "reader/sentence_boundary.h"
+#include "reader/pending_text.h"
 #include "reader/tag_table.h"
 #include "reader/text_stream.h"
 
 namespace varneth {
 namespace {
 
-constexpr std::size_t TEXT_BUFFER_SIZE = 100000;
-// Reading stops at the first byte after more boundaries than this...
+// Reading stops at the first byte after more boundaries than this.
 constexpr int32_t MAX_BOUNDARIES = 4000;
-// ...or once the pending text holds this many bytes, which keeps room for the NUL.
-constexpr std::ptrdiff_t MAX_PENDING = TEXT_BUFFER_SIZE - 1;
-// A title longer than this keeps its first bytes; the rest up to its end tag is
-// consumed, so the text after the title is read as usual.
-constexpr std::ptrdiff_t MAX_TITLE = TEXT_BUFFER_SIZE - 1;
 
 // The rules in which the variants differ.
 struct HtmlVariant {
@@ -63,23 +58,21 @@ constexpr const char* TITLE_END = "</title";
 constexpr const char* SCRIPT_END = "</script";
 constexpr const char* STYLE_END = "</style";
 
-// The working buffers of one call, allocated together once.
+// The tag and entity buffers of one call, allocated together once; the text buffer
+// is the pending text's.
 struct HtmlBuffers {
-  char tag[TAG_BUFFER_SIZE];
-  char entity[ENTITY_BUFFER_SIZE];
-  char text[TEXT_BUFFER_SIZE];
+  char tag[READER_BUFFER_SIZE];
+  char entity[READER_BUFFER_SIZE];
 };
 
-// The state of one reading pass.
+// The state of one reading pass. The pending text's blank run is the whitespace seen
+// since the last text byte was stored.
 struct HtmlPass {
   Document& document;
   TextStream& input;
   const HtmlVariant& variant;
   HtmlBuffers& buffers;
-  char* cursor;  // the pending text is [buffers.text, cursor)
-  Sentence* last = nullptr;
-  int32_t boundaries = 0;
-  bool space_run = false;  // whitespace seen since the last text byte was stored
+  PendingText& pending;
   bool in_link = false;
   bool after_link = false;  // a link ended and no text byte outside a link followed
   bool line_break = false;  // the last tag was a line break that made no boundary
@@ -107,31 +100,23 @@ TagAction find_action(const char* form, const HtmlVariant& variant) {
   return TagAction::nothing;
 }
 
-void make_boundary(HtmlPass& pass) {
-  close_sentence(pass.document, pass.last, pass.buffers.text, pass.cursor);
-  ++pass.boundaries;
-}
-
-bool limit_reached(const HtmlPass& pass) {
-  return pass.boundaries > MAX_BOUNDARIES || pass.cursor - pass.buffers.text >= MAX_PENDING;
-}
-
 // Reads the title up to its end tag or the end of input: tags inside it are dropped,
-// every other byte is kept as it is. Pending text is dropped.
+// every other byte is kept as it is. Pending text is dropped. A title longer than the
+// pending text can be keeps its first bytes; the rest up to its end tag is consumed,
+// so the text after the title is read as usual.
 void capture_title(HtmlPass& pass) {
-  char* const start = pass.buffers.text;
-  char* end = start;
+  pass.pending.clear();
   for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
     if (byte == '<') {
       read_tag(pass.buffers.tag, pass.input);
       normalize_tag(pass.buffers.tag);
       if (compare_nocase(pass.buffers.tag, TITLE_END) == 0) break;
-    } else if (end - start < MAX_TITLE) {
-      *end++ = static_cast<char>(byte);
+    } else if (!pass.pending.full()) {
+      pass.pending.store(static_cast<char>(byte));
     }
   }
-  pass.document.title = std::string(start, end);
-  pass.cursor = start;
+  pass.document.title = pass.pending.text();
+  pass.pending.clear();
 }
 
 // Drops everything up to the end tag whose canonical form is `end_form`, or to the end
@@ -156,18 +141,18 @@ void on_tag(HtmlPass& pass) {
   switch (action) {
     case TagAction::link_start:
       pass.in_link = true;
-      if (pass.after_link) make_boundary(pass);
+      if (pass.after_link) pass.pending.offer_boundary();
       break;
     case TagAction::link_end:
       pass.in_link = false;
       pass.after_link = true;
       break;
     case TagAction::line_break:
-      if (pass.line_break) make_boundary(pass);
+      if (pass.line_break) pass.pending.offer_boundary();
       pass.line_break = !pass.line_break;
       break;
     case TagAction::boundary:
-      make_boundary(pass);
+      pass.pending.offer_boundary();
       break;
     case TagAction::title:
       capture_title(pass);
@@ -188,39 +173,33 @@ void on_entity(HtmlPass& pass) {
   const char* name = pass.buffers.entity;
   const std::size_t length = read_entity(pass.buffers.entity, pass.input);
   if (length == 2 && name[0] == '#' && name[1] == '9') {
-    make_boundary(pass);
+    pass.pending.offer_boundary();
     return;
   }
   const int byte = find_entity(name, length);
-  if (byte >= 0) *pass.cursor++ = static_cast<char>(byte);
-}
-
-void on_blank(HtmlPass& pass) {
-  if (pass.space_run) return;
-  pass.space_run = true;
-  *pass.cursor++ = ' ';
+  if (byte >= 0) pass.pending.store(static_cast<char>(byte));
 }
 
 void on_text_byte(HtmlPass& pass, int byte) {
   if (pass.variant.links && !pass.in_link) pass.after_link = false;
-  *pass.cursor++ = static_cast<char>(byte);
+  pass.pending.store(static_cast<char>(byte));
   if (is_sentence_punctuation(byte)) {
     const int next = pass.input.get();
-    if (!continues_sentence(next)) make_boundary(pass);
+    if (!continues_sentence(next)) pass.pending.offer_boundary();
     pass.input.unget(next);
   }
-  pass.space_run = false;
+  pass.pending.end_blank_run();
 }
 
 void read_markup(HtmlPass& pass) {
   for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
-    if (limit_reached(pass)) return;
+    if (pass.pending.limit() != ReadingLimit::none) return;
     if (byte == '<') {
       on_tag(pass);
     } else if (byte == '&') {
       on_entity(pass);
     } else if (is_ascii_blank(byte)) {
-      on_blank(pass);
+      pass.pending.store_blank();
     } else {
       on_text_byte(pass, byte);
     }
@@ -233,9 +212,10 @@ int16_t read_html_file(Document& document, const char* path, const HtmlVariant& 
   if (file == nullptr) return 0;
   TextStream input(std::move(file));
   const auto buffers = std::make_unique<HtmlBuffers>();
-  HtmlPass pass{document, input, variant, *buffers, buffers->text};
+  PendingText pending(document, MAX_BOUNDARIES);
+  HtmlPass pass{document, input, variant, *buffers, pending};
   read_markup(pass);
-  close_final_sentence(document, pass.last, buffers->text, pass.cursor);
+  pending.close();
   return 1;
 }
 
