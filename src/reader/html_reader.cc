@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "common/ascii.h"
@@ -19,15 +20,16 @@ namespace {
 // Reading stops at the first byte after more boundaries than this.
 constexpr int32_t MAX_BOUNDARIES = 4000;
 
-// The rules in which the variants differ.
+// The rules in which the variants differ, and what the file read is.
 struct HtmlVariant {
   bool links;        // runs of links are split, one piece per link
   bool line_breaks;  // two line-break tags with only text between them make a boundary
+  bool conversion;   // the file is a converter's HTML, not the Document's own file
 };
 
-constexpr HtmlVariant HTML_FILE = {true, true};
-constexpr HtmlVariant WORD_CONVERSION = {true, false};
-constexpr HtmlVariant PDF_CONVERSION = {false, false};
+constexpr HtmlVariant HTML_FILE = {true, true, false};
+constexpr HtmlVariant WORD_CONVERSION = {true, false, true};
+constexpr HtmlVariant PDF_CONVERSION = {false, false, true};
 
 enum class TagAction { nothing, link_start, link_end, line_break, boundary, title, script, style };
 
@@ -191,9 +193,12 @@ void on_text_byte(HtmlPass& pass, int byte) {
   pass.pending.end_blank_run();
 }
 
-void read_markup(HtmlPass& pass) {
+void read_markup(HtmlPass& pass, Diagnostics* diagnostics) {
   for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
-    if (pass.pending.limit() != ReadingLimit::none) return;
+    if (pass.pending.limit() != ReadingLimit::none) {
+      pass.pending.note_limit(diagnostics, pass.input.position(), pass.variant.conversion);
+      return;
+    }
     if (byte == '<') {
       on_tag(pass);
     } else if (byte == '&') {
@@ -206,31 +211,36 @@ void read_markup(HtmlPass& pass) {
   }
 }
 
-int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant) {
+int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant,
+                       Diagnostics* diagnostics) {
   if (path[0] == '\0') return 0;
-  FilePtr file = open_for_reading(path);
-  if (file == nullptr) return 0;
+  std::string reason;
+  FilePtr file = open_for_reading(path, &reason);
+  if (file == nullptr) {
+    record_failure(diagnostics, std::string(path) + ": cannot open: " + reason);
+    return 0;
+  }
   TextStream input(std::move(file));
   const auto buffers = std::make_unique<HtmlBuffers>();
   PendingText pending(document, MAX_BOUNDARIES);
   HtmlPass pass{document, input, variant, *buffers, pending};
-  read_markup(pass);
+  read_markup(pass, diagnostics);
   pending.close();
   return 1;
 }
 
 }  // namespace
 
-int16_t read_html(Document& document) {
-  return read_html_file(document, document.path.c_str(), HTML_FILE);
+int16_t read_html(Document& document, Diagnostics* diagnostics) {
+  return read_html_file(document, document.path.c_str(), HTML_FILE, diagnostics);
 }
 
-int16_t read_doc_html(Document& document, const char* path) {
-  return read_html_file(document, path, WORD_CONVERSION);
+int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics) {
+  return read_html_file(document, path, WORD_CONVERSION, diagnostics);
 }
 
-int16_t read_pdf_html(Document& document, const char* path) {
-  return read_html_file(document, path, PDF_CONVERSION);
+int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics) {
+  return read_html_file(document, path, PDF_CONVERSION, diagnostics);
 }
 
 }  // namespace varneth

@@ -1,5 +1,7 @@
 #include "reader/pending_text.h"
 
+#include <string>
+
 #include "reader/buffer_size.h"
 #include "reader/sentence_boundary.h"
 
@@ -42,6 +44,17 @@ void PendingText::close() { close_final_sentence(document_, last_, buffer_.get()
 
 std::string PendingText::text() const {
   return std::string(buffer_.get(), static_cast<std::size_t>(cursor_ - buffer_.get()));
+}
+
+void PendingText::note_limit(Diagnostics* diagnostics, std::size_t position, bool converted) const {
+  const std::string reason =
+      limit() == ReadingLimit::boundaries
+          ? "more than " + std::to_string(max_boundaries_) + " possible sentence ends"
+          : std::to_string(MAX_PENDING) + " bytes of text without a sentence end";
+  record_note(diagnostics, document_.path + ": read only the first " +
+                               std::to_string(position - 1) + " bytes" +
+                               (converted ? " of its HTML conversion" : "") + ": " + reason +
+                               "; the rest is ignored");
 }
 
 }  // namespace varneth

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/diagnostics.h"
 #include "common/records.h"
 
 namespace varneth {
@@ -46,6 +47,11 @@ class PendingText {
   void clear() { cursor_ = buffer_.get(); }
   // The pending text as it stands.
   std::string text() const;
+
+  // Records in `diagnostics` that the reading of the Document stopped at the limit it
+  // has reached, `position` bytes into the file read (the byte dropped at the limit
+  // included): the Document's own file, or its HTML conversion when `converted`.
+  void note_limit(Diagnostics* diagnostics, std::size_t position, bool converted) const;
 
  private:
   Document& document_;

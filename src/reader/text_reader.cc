@@ -1,6 +1,7 @@
 #include "reader/text_reader.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "common/ascii.h"
@@ -38,9 +39,12 @@ void on_text_byte(TextPass& pass, int byte) {
   pass.after_line_feed = false;
 }
 
-void read_lines(TextPass& pass, TextStream& input) {
+void read_lines(TextPass& pass, TextStream& input, Diagnostics* diagnostics) {
   for (int byte = input.get(); byte != END_OF_INPUT; byte = input.get()) {
-    if (pass.pending.limit() != ReadingLimit::none) return;
+    if (pass.pending.limit() != ReadingLimit::none) {
+      pass.pending.note_limit(diagnostics, input.position(), false);
+      return;
+    }
     if (byte == '\n') {
       on_line_feed(pass);
     } else if (is_ascii_blank(byte)) {
@@ -53,14 +57,18 @@ void read_lines(TextPass& pass, TextStream& input) {
 
 }  // namespace
 
-int16_t read_text(Document& document) {
+int16_t read_text(Document& document, Diagnostics* diagnostics) {
   if (document.path.empty()) return 0;
-  FilePtr file = open_for_reading(document.path.c_str());
-  if (file == nullptr) return 0;
+  std::string reason;
+  FilePtr file = open_for_reading(document.path.c_str(), &reason);
+  if (file == nullptr) {
+    record_failure(diagnostics, document.path + ": cannot open: " + reason);
+    return 0;
+  }
   TextStream input(std::move(file));
   PendingText pending(document, MAX_BOUNDARIES);
   TextPass pass{pending};
-  read_lines(pass, input);
+  read_lines(pass, input, diagnostics);
   pending.close();
   return 1;
 }
