@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,32 +8,18 @@
 #include "cli/command_line.h"
 #include "cli/platform.h"
 #include "cli/registry.h"
+#include "cli/usage.h"
 #include "common/ascii.h"
 #include "common/compare.h"
+#include "reader/document_reader.h"
 
 namespace varneth {
 namespace {
 
-constexpr const char* USAGE =
-    "Parameter missing\n"
-    " Varneth-Summarizer <File>  [-r<reference text file>] [-h<reference html file>]\n"
-    "    [(-n<no of sentences> | -p<shrink %>)]\n"
-    "    [-s<similarity>] [-d<document similarity>] [-o] [-q] [-t]\n"
-    " <File>                    :: file to analyze\n"
-    " [-r<reference file>]      :: reference text file\n"
-    " [-h<reference file>]      :: reference html file\n"
-    " [-n<no of sentences>]     :: max. no of sentences or\n"
-    " [-p<shrink %>]            :: compress to n %\n"
-    " [-s<similarity>]          :: 0 - 100 (% similarity) default : 50\n"
-    " [-d<document similarity>] :: 0 - 100 (% similarity) default : 5\n"
-    " [-o]                      :: original order\n"
-    " [-q]                      :: quiet\n"
-    " [-t]                      :: plain Textfile\n";
-
 constexpr const char* GLANZOR_KEY = "Software\\Varneth\\Glanzor";
 constexpr const char* HOVERLY_KEY = "Software\\Varneth\\Hoverly";
 constexpr const char* DATA_DIR_SUFFIX = "/Deskmind/";
-constexpr const char* TEMP_HTML_SUFFIX = "/tmp/vrncv.html";
+constexpr const char* TEMP_HTML_NAME = "/vrncv.html";
 
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
@@ -92,28 +79,35 @@ OptionResult apply_option(Settings& settings, char* argument) {
   return OptionResult::applied;
 }
 
-// Finds the data directory and the converters' output file through the registry
-// value "Path" of the key that the program's file name selects. False when the
-// value is too long to leave room for the paths built from it.
+// The bytes that the longest path built from the installation path adds to it: the
+// data directory and a converter program in it.
+std::size_t longest_installation_suffix() {
+  return std::strlen(DATA_DIR_SUFFIX) +
+         std::max(std::strlen(PDF_CONVERTER_PROGRAM), std::strlen(WORD_CONVERTER_PROGRAM));
+}
+
+// Finds the data directory through the registry value "Path" of the key that the
+// program's file name selects, and sets the converters' output file below the
+// temporary folder. False when the value leaves no room for the paths built from it.
 bool look_up_installation(Settings& settings) {
+  const std::string temp_html =
+      temp_folder(SETTINGS_TEXT_SIZE - 1 - std::strlen(TEMP_HTML_NAME)) + TEMP_HTML_NAME;
   const std::string program = executable_path();
   const char* name = program.c_str() + program.rfind('/') + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
   const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
                                          SETTINGS_TEXT_SIZE);
+  const std::string path = settings.temp_html_path;
+  copy_setting(settings.temp_html_path, temp_html.c_str());
   if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
 
-  const std::string path = settings.temp_html_path;
-  if (found == REGISTRY_VALUE_TOO_LONG ||
-      path.size() + std::strlen(TEMP_HTML_SUFFIX) >= SETTINGS_TEXT_SIZE) {
-    settings.temp_html_path[0] = '\0';
-    std::fprintf(stderr, "Error installation path in %s longer than %d bytes\n",
-                 registry_file_path().c_str(),
-                 SETTINGS_TEXT_SIZE - 1 - static_cast<int>(std::strlen(TEMP_HTML_SUFFIX)));
+  const std::size_t longest = SETTINGS_TEXT_SIZE - 1 - longest_installation_suffix();
+  if (found == REGISTRY_VALUE_TOO_LONG || path.size() > longest) {
+    std::fprintf(stderr, "Error installation path in %s longer than %zu bytes\n",
+                 registry_file_path().c_str(), longest);
     return false;
   }
   copy_setting(settings.data_dir, (path + DATA_DIR_SUFFIX).c_str());
-  copy_setting(settings.temp_html_path, (path + TEMP_HTML_SUFFIX).c_str());
   return true;
 }
 
@@ -145,7 +139,7 @@ int parse_options(Settings& settings, int argc, char** argv) {
   }
   if (!look_up_installation(settings)) return 0;
   if (illegal || argc < 2) {
-    std::fputs(USAGE, stdout);
+    print_usage();
     return 0;
   }
   return 1;

@@ -5,7 +5,8 @@
 namespace varneth {
 
 void record_failure(Diagnostics* diagnostics, std::string text) {
-  if (diagnostics != nullptr && diagnostics->failure.empty()) diagnostics->failure = std::move(text);
+  if (diagnostics != nullptr && diagnostics->failure.empty())
+    diagnostics->failure = std::move(text);
 }
 
 void record_note(Diagnostics* diagnostics, std::string text) {
