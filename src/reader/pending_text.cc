@@ -2,38 +2,15 @@
 
 #include <string>
 
-#include "reader/buffer_size.h"
 #include "reader/sentence_boundary.h"
 
 namespace varneth {
-namespace {
-
-// The pending text is at most this long, which keeps room for the terminator.
-constexpr std::ptrdiff_t MAX_PENDING = READER_BUFFER_SIZE - 1;
-
-}  // namespace
 
 PendingText::PendingText(Document& document, int32_t max_boundaries)
     : document_(document),
       max_boundaries_(max_boundaries),
       buffer_(std::make_unique<char[]>(READER_BUFFER_SIZE)),
       cursor_(buffer_.get()) {}
-
-ReadingLimit PendingText::limit() const {
-  if (boundaries_ > max_boundaries_) return ReadingLimit::boundaries;
-  if (full()) return ReadingLimit::pending_bytes;
-  return ReadingLimit::none;
-}
-
-bool PendingText::full() const { return cursor_ - buffer_.get() >= MAX_PENDING; }
-
-void PendingText::store(char byte) { *cursor_++ = byte; }
-
-void PendingText::store_blank() {
-  if (blank_run_) return;
-  blank_run_ = true;
-  store(' ');
-}
 
 void PendingText::offer_boundary() {
   close_sentence(document_, last_, buffer_.get(), cursor_);

@@ -11,8 +11,12 @@
 
 #include "common/diagnostics.h"
 #include "common/records.h"
+#include "reader/buffer_size.h"
 
 namespace varneth {
+
+// The pending text is at most this long, which keeps room for the terminator.
+inline constexpr std::ptrdiff_t MAX_PENDING = READER_BUFFER_SIZE - 1;
 
 // What ends a reading pass before the end of its input.
 enum class ReadingLimit { none, boundaries, pending_bytes };
@@ -24,17 +28,24 @@ class PendingText {
   PendingText(Document& document, int32_t max_boundaries);
 
   // The limit that the pass has reached, checked before each byte is taken: more than
-  // `max_boundaries` ends offered, or a pending text of READER_BUFFER_SIZE - 1 bytes,
+  // `max_boundaries` ends offered, or a pending text of MAX_PENDING bytes,
   // the last byte being room for the terminator that close_sentence writes.
-  ReadingLimit limit() const;
-  // Whether the pending text has reached READER_BUFFER_SIZE - 1 bytes.
-  bool full() const;
+  ReadingLimit limit() const {
+    if (boundaries_ > max_boundaries_) return ReadingLimit::boundaries;
+    return full() ? ReadingLimit::pending_bytes : ReadingLimit::none;
+  }
+  // Whether the pending text has reached MAX_PENDING bytes.
+  bool full() const { return cursor_ - buffer_.get() >= MAX_PENDING; }
 
   // Appends a byte. REQUIRES: !full().
-  void store(char byte);
+  void store(char byte) { *cursor_++ = byte; }
   // Appends a space for the first blank of a run and nothing for the others, until
   // end_blank_run. REQUIRES: !full().
-  void store_blank();
+  void store_blank() {
+    if (blank_run_) return;
+    blank_run_ = true;
+    store(' ');
+  }
   void end_blank_run() { blank_run_ = false; }
 
   // Offers a possible sentence end to close_sentence, which may turn the pending text
