@@ -86,19 +86,23 @@ std::size_t longest_installation_suffix() {
          std::max(std::strlen(PDF_CONVERTER_PROGRAM), std::strlen(WORD_CONVERTER_PROGRAM));
 }
 
+// The converters' output file, below the temporary folder with or without an
+// installation: an installation is never written at run time.
+std::string temp_html_path() {
+  return temp_folder(SETTINGS_TEXT_SIZE - 1 - std::strlen(TEMP_HTML_NAME)) + TEMP_HTML_NAME;
+}
+
 // Finds the data directory through the registry value "Path" of the key that the
-// program's file name selects, and sets the converters' output file below the
-// temporary folder. False when the value leaves no room for the paths built from it.
+// program's file name selects, and sets the converters' output file. False when the
+// value leaves no room for the paths built from it.
 bool look_up_installation(Settings& settings) {
-  const std::string temp_html =
-      temp_folder(SETTINGS_TEXT_SIZE - 1 - std::strlen(TEMP_HTML_NAME)) + TEMP_HTML_NAME;
   const std::string program = executable_path();
   const char* name = program.c_str() + program.rfind('/') + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
   const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
                                          SETTINGS_TEXT_SIZE);
   const std::string path = settings.temp_html_path;
-  copy_setting(settings.temp_html_path, temp_html.c_str());
+  copy_setting(settings.temp_html_path, temp_html_path().c_str());
   if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
 
   const std::size_t longest = SETTINGS_TEXT_SIZE - 1 - longest_installation_suffix();

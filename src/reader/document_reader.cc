@@ -95,31 +95,51 @@ void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
 
 bool fits_converter(std::size_t length) { return length <= MAX_CONVERTER_PATH; }
 
-// Why a conversion that could not be read failed, as the converter's run ended.
-void record_conversion_failure(const Document& document, const Converter& converter,
-                               const std::string& program, const std::string& ending,
-                               Diagnostics* diagnostics) {
-  const std::string what = "the " + std::string(converter.name) + " " + program;
-  record_failure(diagnostics,
-                 document.path + ": " + what + " " + (ending.empty() ? "wrote nothing" : ending));
+const Converter& converter_for(DocumentKind kind) {
+  return kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
 }
 
-// Runs the converter for `kind` and reads its HTML. Without a temporary path, or when
-// a path is too long or the private directory cannot be made, nothing runs: 0.
-int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
-                         const char* temp_html_path, int32_t keep_temp, Diagnostics* diagnostics) {
-  const Converter& converter = kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
+// Whether a conversion can start: there is a temporary path, and every path fits.
+// Records why not.
+bool can_convert(const Document& document, const std::string& program, const char* temp_html_path,
+                 Diagnostics* diagnostics) {
   if (temp_html_path[0] == '\0') {
     record_failure(diagnostics, document.path + ": no temporary folder for its conversion");
+    return false;
+  }
+  if (fits_converter(program.size()) && fits_converter(document.path.size() + 2) &&
+      fits_converter(std::strlen(temp_html_path) + 2)) {
+    return true;
+  }
+  record_failure(diagnostics, document.path + ": a path of its conversion is longer than " +
+                                  std::to_string(MAX_CONVERTER_PATH) + " bytes");
+  return false;
+}
+
+// Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing,
+// records how its run ended: 0.
+int16_t run_and_read(Document& document, DocumentKind kind, const std::string& program,
+                     const ConversionDir& dir, Diagnostics* diagnostics) {
+  const std::string ending =
+      run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
+  const char* html = dir.output_path().c_str();
+  std::error_code ignored;
+  if (!std::filesystem::exists(html, ignored)) {
+    record_failure(diagnostics, document.path + ": the " + converter_for(kind).name + " " +
+                                    program + " " + (ending.empty() ? "wrote nothing" : ending));
     return 0;
   }
-  const std::string program = std::string(data_dir) + converter.program;
-  if (!fits_converter(program.size()) || !fits_converter(document.path.size() + 2) ||
-      !fits_converter(std::strlen(temp_html_path) + 2)) {
-    record_failure(diagnostics, document.path + ": a path of its conversion is longer than " +
-                                    std::to_string(MAX_CONVERTER_PATH) + " bytes");
-    return 0;
-  }
+  return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
+                                   : read_doc_html(document, html, diagnostics);
+}
+
+// Runs the converter for `kind` in a private directory and reads its HTML. Without a
+// temporary path, or when a path is too long or the private directory cannot be made,
+// nothing runs: 0.
+int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
+                         const char* temp_html_path, int32_t keep_temp, Diagnostics* diagnostics) {
+  const std::string program = std::string(data_dir) + converter_for(kind).program;
+  if (!can_convert(document, program, temp_html_path, diagnostics)) return 0;
   const ConversionDir dir(temp_html_path, keep_temp == 1);
   if (!dir.created()) {
     const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
@@ -127,16 +147,7 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
                                     "conversion in " + folder + ": " + dir.failure());
     return 0;
   }
-  const std::string ending =
-      run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
-  const char* html = dir.output_path().c_str();
-  std::error_code ignored;
-  if (!std::filesystem::exists(html, ignored)) {
-    record_conversion_failure(document, converter, program, ending, diagnostics);
-    return 0;
-  }
-  return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
-                                   : read_doc_html(document, html, diagnostics);
+  return run_and_read(document, kind, program, dir, diagnostics);
 }
 
 }  // namespace
