@@ -48,6 +48,16 @@ void trim_to_directory(char* path) {
   path[length] = '\0';
 }
 
+// The German comparison profile: the data directory's profile file, else the built-in
+// one, without a message.
+BigramProfile comparison_profile(const char* data_dir) {
+  BigramProfile german;
+  if (read_profile_file((std::string(data_dir) + "varneth.de").c_str(), german) == 0) {
+    german = GERMAN_PROFILE;
+  }
+  return german;
+}
+
 // Reads, counts, normalises and weights one Document, `role` to the run. False, with
 // the reason recorded, when it could not be read or yielded no Sentence.
 bool prepare(Document& document, const char* role, const Settings& settings, int32_t keep_temp,
@@ -132,10 +142,7 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   const int32_t n = percent_mode == 1 ? 0 : amount;
 
   trim_to_directory(settings.data_dir);
-  BigramProfile german;
-  if (read_profile_file((std::string(settings.data_dir) + "varneth.de").c_str(), german) == 0) {
-    german = GERMAN_PROFILE;
-  }
+  const BigramProfile german = comparison_profile(settings.data_dir);
 
   DocumentPtr input = create_document(settings.input_path);
   if (!file_opens(*input, INPUT_ROLE, diagnostics)) {
