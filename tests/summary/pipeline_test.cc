@@ -165,6 +165,13 @@ TEST(Summarize, RecordsWhyItFailedOrWhatItLeftOut) {
        "",
        {one + ": the summary is cut short at the " + std::to_string(sentence.size() + 19) +
         "-byte limit of the output"}},
+      {"an HTML paragraph one byte too long",
+       {.input_path = one,
+        .out_size = 3 + static_cast<int32_t>(sentence.size()) + 19,
+        .html_output = 1},
+       "",
+       {one + ": the summary is cut short at the " + std::to_string(sentence.size() + 22) +
+        "-byte limit of the output"}},
   };
   for (const Case& c : cases) {
     const SummarizeOutcome outcome = call_summarize(c.call);
