@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/exit_status.h"
 #include "cli/front_end.h"
 #include "cli/platform.h"
 #include "common/settings.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   if (program.size() >= varneth::SETTINGS_TEXT_SIZE) {
     std::fprintf(stderr, "Error program path longer than %d bytes\n",
                  varneth::SETTINGS_TEXT_SIZE - 1);
-    return 255;
+    return varneth::EXIT_REFUSED & 0xFF;
   }
   char arg0[varneth::SETTINGS_TEXT_SIZE];
   std::memcpy(arg0, program.c_str(), program.size() + 1);
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   varneth::ArgumentVector args;
   if (!varneth::split_command_line(line.data(), arg0, args)) {
     std::fprintf(stderr, "Error more than %d arguments\n", varneth::ARGUMENT_SLOTS - 1);
-    return 255;
+    return varneth::EXIT_REFUSED & 0xFF;
   }
   return varneth::main(args.argc, args.argv) & 0xFF;
 }

@@ -1,12 +1,20 @@
-// Opening a file for reading, as the platform allows it.
+// Opening a file for reading, as the platform allows it, and the handle that closes it.
 #pragma once
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace varneth {
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
 // Opens the file at `path` for reading only, in binary mode. Returns null when it
-// cannot be opened or names a directory (a directory is no document and no profile).
-std::FILE* open_for_reading(const char* path);
+// cannot be opened or names a directory (a directory is no document and no profile);
+// `reason`, when given, then receives why in the system's words ("Is a directory").
+FilePtr open_for_reading(const char* path, std::string* reason = nullptr);
 
 }  // namespace varneth

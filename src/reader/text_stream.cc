@@ -43,6 +43,7 @@ bool TextStream::skip_line_feed() {
 
 bool TextStream::fill() {
   if (ended_) return false;
+  before_chunk_ += length_;
   length_ = std::fread(chunk_.get(), 1, CHUNK_SIZE, file_.get());
   position_ = 0;
   if (length_ == 0) ended_ = true;

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "common/file_access.h"
+#include "common/language.h"
 #include "stats/profile_format.h"
 #include "stats/scoring.h"
 #include "stats/wrapping.h"
 
 namespace varneth {
 namespace {
-
-constexpr int32_t GERMAN = 0;
-constexpr int32_t ENGLISH = 1;
 
 // Reads up to `size` bytes; a read error ends the data like the end of the file.
 void read_up_to(std::FILE* file, unsigned char* bytes, std::size_t size) {
@@ -73,12 +71,11 @@ void subtract(SparseProfile& histogram, const BigramProfile& weights,
 }  // namespace
 
 int read_profile_file(const char* path, BigramProfile& profile) {
-  std::FILE* file = open_for_reading(path);
+  const FilePtr file = open_for_reading(path);
   if (file == nullptr) return 0;
   // Bytes that a short file does not reach stay zero.
   unsigned char bytes[PROFILE_FILE_SIZE] = {};
-  read_up_to(file, bytes, sizeof bytes);
-  std::fclose(file);
+  read_up_to(file.get(), bytes, sizeof bytes);
   profile = decode_profile(bytes, GERMAN);
   return 1;
 }

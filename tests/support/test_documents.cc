@@ -7,11 +7,6 @@
 
 namespace varneth::test {
 
-void DocumentRelease::operator()(Document* document) const {
-  free_sentences(*document);
-  delete document;
-}
-
 DocumentPtr make_document(const std::vector<std::string>& texts) {
   DocumentPtr document(new Document{});
   std::unique_ptr<Sentence>* tail = &document->sentences;

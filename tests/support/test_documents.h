@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "common/records.h"
+#include "summary/document_ptr.h"
 
 namespace varneth::test {
 
-struct DocumentRelease {
-  void operator()(Document* document) const;
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentRelease>;
+using varneth::DocumentPtr;
 
 // A zero-filled Document with one Sentence per text, in order.
 DocumentPtr make_document(const std::vector<std::string>& texts);

@@ -19,17 +19,22 @@ class ConversionDir {
 
   // Whether the directory could be made; without it there is no output path.
   bool created() const { return !dir_.empty(); }
+  // Why it could not be made, in the system's words.
+  const std::string& failure() const { return failure_; }
   const std::string& output_path() const { return output_path_; }
 
  private:
   std::string dir_;
   std::string output_path_;
+  std::string failure_;
   bool keep_;
 };
 
 // Runs `program` with the arguments {program, document_path, output_path}, without a
 // shell, its standard input /dev/null and its standard output on our standard error,
-// and waits until it has ended. Its exit status and a failure to start are ignored.
-void run_converter(const char* program, const char* document_path, const char* output_path);
+// and waits until it has ended. Returns how it ended when that was not with status 0,
+// in a few words ("cannot be started: No such file or directory", "failed with exit
+// status 1"), else an empty text; either way the caller reads what it wrote.
+std::string run_converter(const char* program, const char* document_path, const char* output_path);
 
 }  // namespace varneth
