@@ -10,6 +10,7 @@
 #include "cli/front_end.h"
 #include "cli/platform.h"
 #include "common/settings.h"
+#include "installation/platform_paths.h"
 
 int main(int argc, char** argv) {
   std::string text = varneth::build_command_line(argc, argv);

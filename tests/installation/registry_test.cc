@@ -1,4 +1,4 @@
-#include "cli/registry.h"
+#include "installation/registry.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "cli/platform.h"
-#include "cli/registry.h"
 #include "common/compare.h"
+#include "installation/platform_paths.h"
+#include "installation/registry.h"
 
 namespace varneth {
 namespace {
