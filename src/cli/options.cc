@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <cstdio>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/usage.h"
@@ -16,6 +17,9 @@ bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
   std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1, path);
   return false;
 }
+
+// The program finds its installation from its own file in P/bin.
+InstallationOwner program_owner() { return {executable_path(), 1}; }
 
 enum class OptionResult { applied, illegal, refused };
 
@@ -94,7 +98,11 @@ int parse_options(Settings& settings, int argc, char** argv) {
     if (result == OptionResult::refused) return 0;
     illegal = result == OptionResult::illegal;
   }
-  if (!look_up_installation(settings)) return 0;
+  std::string refusal;
+  if (!look_up_installation(settings, program_owner(), &refusal)) {
+    std::fprintf(stderr, "Error %s\n", refusal.c_str());
+    return 0;
+  }
   if (illegal || argc < 2) {
     print_usage();
     return 0;

@@ -1,7 +1,6 @@
 #include "installation/installation_lookup.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -33,20 +32,22 @@ std::string temp_html_path() {
 
 }  // namespace
 
-bool look_up_installation(Settings& settings) {
-  const std::string program = executable_path();
-  const char* name = program.c_str() + program.rfind('/') + 1;  // npos + 1 is 0
+bool look_up_installation(Settings& settings, const InstallationOwner& owner,
+                          std::string* refusal) {
+  const std::string& own_path = owner.path;
+  const char* name = own_path.c_str() + own_path.rfind('/') + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
-  const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
-                                         SETTINGS_TEXT_SIZE);
+  const std::string registry_file = registry_file_path(owner);
+  const int found = read_registry_string(registry_file, HKEY_LOCAL_MACHINE, key, "Path",
+                                         settings.temp_html_path, SETTINGS_TEXT_SIZE);
   const std::string path = settings.temp_html_path;
   copy_setting(settings.temp_html_path, temp_html_path().c_str());
   if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
 
   const std::size_t longest = SETTINGS_TEXT_SIZE - 1 - longest_installation_suffix();
   if (found == REGISTRY_VALUE_TOO_LONG || path.size() > longest) {
-    std::fprintf(stderr, "Error installation path in %s longer than %zu bytes\n",
-                 registry_file_path().c_str(), longest);
+    *refusal = "installation path in " + registry_file + " longer than " + std::to_string(longest) +
+               " bytes";
     return false;
   }
   copy_setting(settings.data_dir, (path + DATA_DIR_SUFFIX).c_str());

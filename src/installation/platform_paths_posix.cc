@@ -37,14 +37,16 @@ std::string executable_path() {
   }
 }
 
-std::string registry_file_path() {
+std::string registry_file_path(const InstallationOwner& owner) {
   const char* named = std::getenv("VARNETH_REGISTRY");
   if (named != nullptr && named[0] != '\0') return named;
-  const std::filesystem::path program = executable_path();
-  if (program.is_absolute()) {
-    // The executable is resolved, so its folder's parent is the installation prefix.
-    const std::string beside =
-        (program.parent_path().parent_path() / "etc" / REGISTRY_FILE).string();
+  std::filesystem::path prefix = owner.path;
+  if (prefix.is_absolute()) {
+    // The owner's path is resolved, so the folders above its own are those of its
+    // installation.
+    prefix = prefix.parent_path();
+    for (int level = 0; level < owner.prefix_levels; ++level) prefix = prefix.parent_path();
+    const std::string beside = (prefix / "etc" / REGISTRY_FILE).string();
     if (exists(beside)) return beside;
   }
   return std::string(VARNETH_SYSCONFDIR) + "/" + REGISTRY_FILE;

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "common/compare.h"
-#include "installation/platform_paths.h"
 #include "installation/registry.h"
 
 namespace varneth {
@@ -80,10 +79,10 @@ bool is_section(const std::string& line, const std::string& key) {
 
 }  // namespace
 
-int read_registry_string(const char* root, const char* sub_key, const char* value_name,
-                         char* buffer, int capacity) {
+int read_registry_string(const std::string& registry_file, const char* root, const char* sub_key,
+                         const char* value_name, char* buffer, int capacity) {
   if (capacity > 0) buffer[0] = '\0';
-  std::ifstream file(registry_file_path(), std::ios::binary);
+  std::ifstream file(registry_file, std::ios::binary);
   std::string line;
   if (!file || !std::getline(file, line) || !is_header(line)) return 0;
 
