@@ -32,9 +32,12 @@ class ConversionDir {
 
 // Runs `program` with the arguments {program, document_path, output_path}, without a
 // shell, its standard input /dev/null and its standard output on our standard error,
-// and waits until it has ended. Returns how it ended when that was not with status 0,
-// in a few words ("cannot be started: No such file or directory", "failed with exit
-// status 1"), else an empty text; either way the caller reads what it wrote.
-std::string run_converter(const char* program, const char* document_path, const char* output_path);
+// and waits until it has ended. `inherited_fd`, unless -1, stays open in the converter
+// under its number (above 2), for a `document_path` of /proc/self/fd/N. Returns how it
+// ended when that was not with status 0, in a few words ("cannot be started: No such
+// file or directory", "failed with exit status 1"), else an empty text; either way the
+// caller reads what it wrote.
+std::string run_converter(const char* program, const char* document_path, const char* output_path,
+                          int inherited_fd = -1);
 
 }  // namespace varneth

@@ -47,13 +47,18 @@ ConversionDir::~ConversionDir() {
   std::filesystem::remove_all(dir_, ignored);
 }
 
-std::string run_converter(const char* program, const char* document_path, const char* output_path) {
+std::string run_converter(const char* program, const char* document_path, const char* output_path,
+                          int inherited_fd) {
   posix_spawn_file_actions_t actions;
   int error = posix_spawn_file_actions_init(&actions);
   if (error != 0) return "cannot be started: " + system_reason(error);
   // Nothing the converter prints may mix into the summary on our standard output.
   error = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (error == 0) error = posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+  // A descriptor duplicated onto itself loses its close-on-exec flag in the child only.
+  if (error == 0 && inherited_fd > STDERR_FILENO) {
+    error = posix_spawn_file_actions_adddup2(&actions, inherited_fd, inherited_fd);
+  }
   char* argv[] = {const_cast<char*>(program), const_cast<char*>(document_path),
                   const_cast<char*>(output_path), nullptr};
   pid_t child;

@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/ascii.h"
@@ -99,15 +101,35 @@ const Converter& converter_for(DocumentKind kind) {
   return kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
 }
 
+// What the converter reads: the document's path, or the descriptor of the open file
+// that holds its bytes, which the converter inherits.
+struct ConverterInput {
+  std::string path;
+  int fd = -1;
+};
+
+// The converter's input for a document at its path, or open in `file`; none when the
+// open stream has no descriptor to hand on, which is recorded.
+std::optional<ConverterInput> converter_input(const Document& document, const FilePtr& file,
+                                              Diagnostics* diagnostics) {
+  if (file == nullptr) return ConverterInput{document.path};
+  const int fd = fileno(file.get());
+  if (fd < 0) {
+    record_failure(diagnostics, document.path + ": its bytes cannot be handed to its converter");
+    return std::nullopt;
+  }
+  return ConverterInput{"/proc/self/fd/" + std::to_string(fd), fd};
+}
+
 // Whether a conversion can start: there is a temporary path, and every path fits.
 // Records why not.
-bool can_convert(const Document& document, const std::string& program, const char* temp_html_path,
-                 Diagnostics* diagnostics) {
+bool can_convert(const Document& document, const ConverterInput& input, const std::string& program,
+                 const char* temp_html_path, Diagnostics* diagnostics) {
   if (temp_html_path[0] == '\0') {
     record_failure(diagnostics, document.path + ": no temporary folder for its conversion");
     return false;
   }
-  if (fits_converter(program.size()) && fits_converter(document.path.size() + 2) &&
+  if (fits_converter(program.size()) && fits_converter(input.path.size() + 2) &&
       fits_converter(std::strlen(temp_html_path) + 2)) {
     return true;
   }
@@ -118,10 +140,11 @@ bool can_convert(const Document& document, const std::string& program, const cha
 
 // Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing,
 // records how its run ended: 0.
-int16_t run_and_read(Document& document, DocumentKind kind, const std::string& program,
-                     const ConversionDir& dir, Diagnostics* diagnostics) {
+int16_t run_and_read(Document& document, DocumentKind kind, const ConverterInput& input,
+                     const std::string& program, const ConversionDir& dir,
+                     Diagnostics* diagnostics) {
   const std::string ending =
-      run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
+      run_converter(program.c_str(), input.path.c_str(), dir.output_path().c_str(), input.fd);
   const char* html = dir.output_path().c_str();
   std::error_code ignored;
   if (!std::filesystem::exists(html, ignored)) {
@@ -133,13 +156,16 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& p
                                    : read_doc_html(document, html, diagnostics);
 }
 
-// Runs the converter for `kind` in a private directory and reads its HTML. Without a
-// temporary path, or when a path is too long or the private directory cannot be made,
-// nothing runs: 0.
-int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
-                         const char* temp_html_path, int32_t keep_temp, Diagnostics* diagnostics) {
+// Runs the converter for `kind` on the document, at its path or open in `file`, in a
+// private directory and reads its HTML. Without a temporary path, or when a path is too
+// long or the private directory cannot be made, nothing runs: 0.
+int16_t convert_and_read(Document& document, DocumentKind kind, const FilePtr& file,
+                         const char* data_dir, const char* temp_html_path, int32_t keep_temp,
+                         Diagnostics* diagnostics) {
+  const std::optional<ConverterInput> input = converter_input(document, file, diagnostics);
+  if (!input) return 0;
   const std::string program = std::string(data_dir) + converter_for(kind).program;
-  if (!can_convert(document, program, temp_html_path, diagnostics)) return 0;
+  if (!can_convert(document, *input, program, temp_html_path, diagnostics)) return 0;
   const ConversionDir dir(temp_html_path, keep_temp == 1);
   if (!dir.created()) {
     const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
@@ -147,30 +173,36 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
                                     "conversion in " + folder + ": " + dir.failure());
     return 0;
   }
-  return run_and_read(document, kind, program, dir, diagnostics);
+  return run_and_read(document, kind, *input, program, dir, diagnostics);
 }
 
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics) {
+                      int32_t keep_temp, Diagnostics* diagnostics, FilePtr file) {
   remove_quotes(document.path);
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, diagnostics);
+      return read_html(document, diagnostics, std::move(file));
     case DocumentKind::text:
-      return read_text(document, diagnostics);
+      return read_text(document, diagnostics, std::move(file));
     case DocumentKind::pdf:
     case DocumentKind::word:
-      return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, diagnostics);
+      return convert_and_read(document, kind, file, data_dir, temp_html_path, keep_temp,
+                              diagnostics);
     case DocumentKind::none:
       break;
   }
   record_unread_kind(document.path, diagnostics);
   return 0;
+}
+
+bool needs_converter(const std::string& path) {
+  const DocumentKind kind = find_kind(path);
+  return kind == DocumentKind::pdf || kind == DocumentKind::word;
 }
 
 }  // namespace varneth

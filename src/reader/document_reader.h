@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "common/records.h"
 
 namespace varneth {
@@ -16,11 +18,19 @@ inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
 // Reads the file named by the Document's `path` into its Sentence list. `data_dir`
 // ends with a separator (or is empty) and holds the converter programs;
 // `temp_html_path` is where a converter's HTML goes; `keep_temp` 1 keeps that file.
+// When `file` is given, it holds the document's bytes open for reading instead, and the
+// path only names the document and its kind: the readers read it, and a converter is
+// given its descriptor as /proc/self/fd/N (a stream without one cannot be converted).
 // Returns the result of the reader that ran (1 read, 0 not), or 0 when none ran.
 // May remove enclosing double quotes from `path`. Records in `diagnostics`, unless
 // null, why the document was not read (its kind, its converter, its file), or a limit
 // that ended the reading.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics = nullptr);
+                      int32_t keep_temp, Diagnostics* diagnostics = nullptr,
+                      FilePtr file = nullptr);
+
+// Whether read_document reads the document that `path` names through a converter
+// program: a PDF or Word document.
+bool needs_converter(const std::string& path);
 
 }  // namespace varneth

@@ -212,10 +212,10 @@ void read_markup(HtmlPass& pass, Diagnostics* diagnostics) {
 }
 
 int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant,
-                       Diagnostics* diagnostics) {
+                       Diagnostics* diagnostics, FilePtr file = nullptr) {
   if (path[0] == '\0') return 0;
   std::string reason;
-  FilePtr file = open_for_reading(path, &reason);
+  if (file == nullptr) file = open_for_reading(path, &reason);
   if (file == nullptr) {
     record_failure(diagnostics, std::string(path) + ": cannot open: " + reason);
     return 0;
@@ -231,8 +231,8 @@ int16_t read_html_file(Document& document, const char* path, const HtmlVariant& 
 
 }  // namespace
 
-int16_t read_html(Document& document, Diagnostics* diagnostics) {
-  return read_html_file(document, document.path.c_str(), HTML_FILE, diagnostics);
+int16_t read_html(Document& document, Diagnostics* diagnostics, FilePtr file) {
+  return read_html_file(document, document.path.c_str(), HTML_FILE, diagnostics, std::move(file));
 }
 
 int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics) {

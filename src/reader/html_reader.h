@@ -8,16 +8,17 @@
 #include <cstdint>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "common/records.h"
 
 namespace varneth {
 
 // Reads the HTML or XML file named by the Document's `path` into its Sentences and
-// title. Returns 1 when read (to its end or to a limit), 0 when the path is empty or
-// the file cannot be opened; with 0 the Document is unchanged. Records in
-// `diagnostics`, unless null, why the file was not opened, or a limit that ended the
-// reading.
-int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr);
+// title; or, when `file` is given, the markup open there (the path then only names
+// it). Returns 1 when read (to its end or to a limit), 0 when the path is empty or the
+// file cannot be opened; with 0 the Document is unchanged. Records in `diagnostics`,
+// unless null, why the file was not opened, or a limit that ended the reading.
+int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr);
 
 // The same for the HTML that the Word converter wrote to `path`; line-break tags are
 // ignored.

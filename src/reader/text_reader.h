@@ -6,14 +6,16 @@
 #include <cstdint>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "common/records.h"
 
 namespace varneth {
 
-// Reads the text file named by the Document's `path` into its Sentences. Returns 1 when
+// Reads the text file named by the Document's `path` into its Sentences; or, when
+// `file` is given, the text open there (the path then only names it). Returns 1 when
 // read (to its end or to a limit), 0 when the path is empty or the file cannot be
 // opened; with 0 the Document is unchanged. Records in `diagnostics`, unless null, why
 // the file was not opened, or a limit that ended the reading.
-int16_t read_text(Document& document, Diagnostics* diagnostics = nullptr);
+int16_t read_text(Document& document, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr);
 
 }  // namespace varneth

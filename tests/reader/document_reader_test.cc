@@ -1,6 +1,7 @@
 #include "reader/document_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/reader_support.h"
@@ -32,12 +34,12 @@ struct Read {
 };
 
 Read read(const std::string& path, const std::string& data_dir = "",
-          const std::string& temp_html_path = "", int32_t keep_temp = 0) {
+          const std::string& temp_html_path = "", int32_t keep_temp = 0, FilePtr file = nullptr) {
   auto document = std::make_unique<Document>();
   document->path = path;
   Diagnostics diagnostics;
-  const int16_t result =
-      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp, &diagnostics);
+  const int16_t result = read_document(*document, data_dir.c_str(), temp_html_path.c_str(),
+                                       keep_temp, &diagnostics, std::move(file));
   return {result, test::sentence_texts(*document), document->path, diagnostics};
 }
 
@@ -145,7 +147,7 @@ class Conversion : public ::testing::Test {
   }
 
   // Reads `document_path` with our standard output and standard error caught in files.
-  Read convert(const std::string& document_path, int32_t keep_temp = 0) {
+  Read convert(const std::string& document_path, int32_t keep_temp = 0, FilePtr file = nullptr) {
     std::fflush(stdout);
     std::fflush(stderr);
     const int saved_out = dup(1);
@@ -154,7 +156,8 @@ class Conversion : public ::testing::Test {
     std::FILE* err = std::fopen((dir_.path() + "/stderr").c_str(), "w");
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
-    const Read outcome = read(document_path, data_dir_, temp_html_path_, keep_temp);
+    const Read outcome =
+        read(document_path, data_dir_, temp_html_path_, keep_temp, std::move(file));
     dup2(saved_out, 1);
     dup2(saved_err, 2);
     close(saved_out);
@@ -210,6 +213,31 @@ TEST_F(Conversion, RunsTheConverterAndReadsItsHtmlFromAPrivateFolder) {
   EXPECT_EQ(word.sentences, (Sentences{"Eins zwei.", "dreivier Erster ", "Zweiter"}));
   EXPECT_EQ(args()[0], data_dir_ + "vrncvwrd.exe");
   EXPECT_TRUE(tmp_entries().empty());
+}
+
+// A document open in a file is handed to the converter as /proc/self/fd/N, which it
+// inherits though the descriptor closes on exec everywhere else.
+TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
+  dir_.write("Deskmind/vrncvwrd.exe", "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + dir_.path() +
+                                          "/args'\n{ printf '<p>'; cat \"$1\"; } > \"$2\"\n");
+  ASSERT_EQ(chmod((data_dir_ + "vrncvwrd.exe").c_str(), 0755), 0);
+  const int fd = memfd_create("document", MFD_CLOEXEC);
+  ASSERT_GE(fd, 3);
+  ASSERT_EQ(write(fd, "Aus dem Speicher gelesen.", 25), 25);
+  FilePtr file(fdopen(fd, "rb"));
+  const Read outcome = convert("letter.doc", 0, std::move(file));
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(outcome.sentences, (Sentences{"Aus dem Speicher gelesen."}));
+  EXPECT_EQ(args(), (std::vector<std::string>{"/proc/self/fd/" + std::to_string(fd)}));
+  EXPECT_EQ(outcome.path, "letter.doc");
+}
+
+TEST(ReadDocument, KnowsTheDocumentsThatNeedAConverter) {
+  const std::pair<const char*, bool> cases[] = {
+      {"a.pdf", true},  {"a.PDF", true},   {"a.doc\"", true}, {"a.Doc", true}, {"a.txt", false},
+      {"a.htm", false}, {"a.docx", false}, {"pdf", false},    {".pdf", true},  {"a.pdf/x", false},
+  };
+  for (const auto& [path, converted] : cases) EXPECT_EQ(needs_converter(path), converted) << path;
 }
 
 TEST_F(Conversion, KeepsThePrivateFolderWhenAsked) {
