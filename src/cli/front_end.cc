@@ -61,12 +61,17 @@ int32_t main(int argc, char** argv) {
   OutputBuffer out{buffer.data(), 0};
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
-  const int32_t result = summarize(
-      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
-      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
-      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics);
+  SummaryReport report;
+  const int32_t result =
+      summarize(settings.data_dir, settings.input_path, settings.temp_html_path,
+                settings.reference_path, out, SUMMARY_BUFFER_SIZE, budget.percent_mode,
+                budget.amount, settings.min_relevance, settings.min_doc_relevance,
+                settings.original_order, settings.quiet, 0, 0, &diagnostics, &report);
 
-  // The summary is written whole: a NUL byte of the document is printed like any other.
+  // Percent mode's count stands before everything else the run prints on standard
+  // output. The summary is written whole: a NUL byte of the document is printed like
+  // any other.
+  if (report.percent_count) std::printf("Anzahl %d\n", *report.percent_count);
   std::fputs("Varneth Summary:\n\n", stdout);
   std::fwrite(out.data, 1, static_cast<std::size_t>(out.length), stdout);
   std::fputc('\n', stdout);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/file_access.h"
 #include "common/settings.h"
@@ -61,9 +63,9 @@ BigramProfile comparison_profile(const char* data_dir) {
 // Reads, counts, normalises and weights one Document, `role` to the run. False, with
 // the reason recorded, when it could not be read or yielded no Sentence.
 bool prepare(Document& document, const char* role, const Settings& settings, int32_t keep_temp,
-             const BigramProfile& german, Diagnostics* diagnostics) {
-  if (read_document(document, settings.data_dir, settings.temp_html_path, keep_temp, diagnostics) ==
-      0) {
+             const BigramProfile& german, Diagnostics* diagnostics, FilePtr file = nullptr) {
+  if (read_document(document, settings.data_dir, settings.temp_html_path, keep_temp, diagnostics,
+                    std::move(file)) == 0) {
     record_failure(diagnostics, document.path + ": cannot read " + role);
     return false;
   }
@@ -93,17 +95,28 @@ void note_failed_threshold(const Document& input, const OutputOptions& options,
   record_note(diagnostics, input.path + ": empty summary: " + why);
 }
 
+// What the caller of the pipeline asked to learn of the run.
+struct Observers {
+  Diagnostics* diagnostics;
+  SummaryReport* report;
+  const SummaryInspector& inspect;
+};
+
 // Selection and output, with a note on an empty or a cut summary.
 int32_t choose_and_write(Document& input, const Document& ref, OutputOptions options, int32_t p,
-                         OutputBuffer& out, int32_t out_size, Diagnostics* diagnostics) {
+                         OutputBuffer& out, int32_t out_size, const Observers& observers) {
   options.n = select_sentences(input, options.n, p);
+  if (p > 0 && observers.report != nullptr) observers.report->percent_count = options.n;
   OutputReport report;
-  const int32_t result = write_summary(input, ref, options, out, out_size, &report);
-  if (result != 0) note_failed_threshold(input, options, report, diagnostics);
+  std::vector<PrintedSentence> printed;
+  const int32_t result = write_summary(input, ref, options, out, out_size, &report,
+                                       observers.inspect ? &printed : nullptr);
+  if (result != 0) note_failed_threshold(input, options, report, observers.diagnostics);
   if (report.cut) {
-    record_note(diagnostics, input.path + ": the summary is cut short at the " +
-                                 std::to_string(out_size) + "-byte limit of the output");
+    record_note(observers.diagnostics, input.path + ": the summary is cut short at the " +
+                                           std::to_string(out_size) + "-byte limit of the output");
   }
+  if (observers.inspect) observers.inspect(input, printed);
   return result;
 }
 
@@ -124,7 +137,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics) try {
+                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics,
+                  SummaryReport* report, FilePtr input_file, const SummaryInspector& inspect) try {
   // The private copies; a text that does not fit its field is refused rather than cut,
   // since a cut path would name another file.
   Settings settings;
@@ -145,7 +159,7 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   const BigramProfile german = comparison_profile(settings.data_dir);
 
   DocumentPtr input = create_document(settings.input_path);
-  if (!file_opens(*input, INPUT_ROLE, diagnostics)) {
+  if (input_file == nullptr && !file_opens(*input, INPUT_ROLE, diagnostics)) {
     write_message(out, out_size, INPUT_NOT_FOUND, input->path.c_str());
     return -1;
   }
@@ -159,7 +173,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
     input->reference = reference.get();
   }
 
-  if (!prepare(*input, INPUT_ROLE, settings, keep_temp, german, diagnostics) ||
+  if (!prepare(*input, INPUT_ROLE, settings, keep_temp, german, diagnostics,
+               std::move(input_file)) ||
       (reference &&
        !prepare(*reference, REFERENCE_ROLE, settings, keep_temp, german, diagnostics))) {
     write_message(out, out_size, NO_SUMMARY);
@@ -170,7 +185,7 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   score(*input, ref);
   const OutputOptions options{n,     min_relevance, min_doc_relevance, original_order,
                               quiet, html_output};
-  return choose_and_write(*input, ref, options, p, out, out_size, diagnostics);
+  return choose_and_write(*input, ref, options, p, out, out_size, {diagnostics, report, inspect});
 } catch (const std::bad_alloc&) {
   // Out of memory anywhere: the Documents are already released by their owners.
   write_message(out, out_size, NO_SUMMARY);

@@ -3,11 +3,30 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
+#include "common/records.h"
 #include "summary/output_buffer.h"
+#include "summary/summary_output.h"
 
 namespace varneth {
+
+// What summarize tells its caller beside `out`.
+struct SummaryReport {
+  // Percent mode's budget, once the selection has worked it out: the program prints it
+  // as "Anzahl".
+  std::optional<int32_t> percent_count;
+};
+
+// Looks at the input Document once its summary is written (also an empty one after a
+// failed threshold), with the Sentences written in the order written, before the
+// Documents are released.
+using SummaryInspector =
+    std::function<void(const Document& input, const std::vector<PrintedSentence>& printed)>;
 
 // Summarises `input_path` into `out` (capacity `out_size` bytes). `data_dir` is a path
 // inside the data directory (what follows its last separator is ignored);
@@ -16,11 +35,16 @@ namespace varneth {
 // or -1 with a message, or nothing when a relevance threshold failed, in `out`.
 // Unless `diagnostics` is null, records there why it failed with a message (then and
 // only then its `failure` is set) and notes on a document read only up to a limit,
-// an empty summary after a failed threshold, and a summary cut at `out_size`.
+// an empty summary after a failed threshold, and a summary cut at `out_size`. Fills
+// `report` unless it is null. When `input_file` is given, it holds the input's bytes
+// open for reading, and `input_path` only names the input and its kind (see
+// read_document). `inspect`, when set, is called once the summary is written.
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics = nullptr);
+                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics = nullptr,
+                  SummaryReport* report = nullptr, FilePtr input_file = nullptr,
+                  const SummaryInspector& inspect = {});
 
 }  // namespace varneth
