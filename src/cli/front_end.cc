@@ -8,7 +8,6 @@
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/usage.h"
-#include "summary/pipeline.h"
 
 namespace varneth {
 namespace {
@@ -41,8 +40,7 @@ bool is_only_argument(int argc, char** argv, const char* option) {
 }  // namespace
 
 SentenceBudget sentence_budget(const Settings& settings) {
-  if (settings.shrink_percent > 0) return {1, settings.shrink_percent};
-  return {0, settings.max_sentences};
+  return sentence_budget(settings.shrink_percent, settings.max_sentences);
 }
 
 int32_t main(int argc, char** argv) {
@@ -77,8 +75,7 @@ int32_t main(int argc, char** argv) {
   std::fputc('\n', stdout);
   std::fflush(stdout);
   print_diagnostics(diagnostics);
-  // A failed threshold leaves the buffer empty; every failure leaves its message there.
-  return result != 0 && out.length > 0 ? EXIT_NO_SUMMARY : EXIT_SUMMARY;
+  return summary_made(result, out) ? EXIT_SUMMARY : EXIT_NO_SUMMARY;
 }
 
 }  // namespace varneth

@@ -133,6 +133,15 @@ void score(Document& input, Document& ref) {
 
 }  // namespace
 
+SentenceBudget sentence_budget(int32_t percent, int32_t count) {
+  if (percent > 0) return {1, percent};
+  return {0, count};
+}
+
+bool summary_made(int32_t result, const OutputBuffer& out) {
+  return result == 0 || out.length == 0;
+}
+
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,

@@ -15,6 +15,17 @@
 
 namespace varneth {
 
+// Capacity of the summary buffer that a caller of the pipeline gives it.
+inline constexpr int32_t SUMMARY_BUFFER_SIZE = 64000;
+
+// How a caller asks summarize for its sentence budget: `percent` of the Sentences when
+// it is above 0, else a `count` of them.
+struct SentenceBudget {
+  int32_t percent_mode;
+  int32_t amount;
+};
+SentenceBudget sentence_budget(int32_t percent, int32_t count);
+
 // What summarize tells its caller beside `out`.
 struct SummaryReport {
   // Percent mode's budget, once the selection has worked it out: the program prints it
@@ -46,5 +57,9 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                   int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics = nullptr,
                   SummaryReport* report = nullptr, FilePtr input_file = nullptr,
                   const SummaryInspector& inspect = {});
+
+// Whether a summary was made by a call of summarize that returned `result` and left
+// `out`: a failure leaves its message, a failed threshold only an empty buffer.
+bool summary_made(int32_t result, const OutputBuffer& out);
 
 }  // namespace varneth
