@@ -7,8 +7,8 @@
 //   ./summarize report.pdf -n5 -o -rreference.txt
 //
 // Options: -nK (at most K sentences), -pK (K percent of them), -o (document order),
-// -sK and -dK (lowest relevance of the best sentence and of the document), -rFILE (a
-// reference document), -cLABEL (the document's encoding), -bEXT (read the document's
+// -sK and -dK (lowest relevance of the best sentence and of the document), -rFILE or
+// -hFILE (a reference document), -cLABEL (the document's encoding), -bEXT (read the document's
 // bytes from memory as a file ending in EXT, such as .pdf).
 #include <varneth/varneth.h>
 
@@ -35,7 +35,8 @@ std::string file_bytes(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PATH [-nK|-pK] [-o] [-sK] [-dK] [-rFILE] [-cLABEL] [-bEXT]\n",
+    std::fprintf(stderr,
+                 "usage: %s PATH [-nK|-pK] [-o] [-sK] [-dK] [-rFILE|-hFILE] [-cLABEL] [-bEXT]\n",
                  argv[0]);
     return 2;
   }
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
       options.min_relevance = std::atoi(value);
     } else if (option.rfind("-d", 0) == 0) {
       options.min_document_relevance = std::atoi(value);
-    } else if (option.rfind("-r", 0) == 0) {
+    } else if (option.rfind("-r", 0) == 0 || option.rfind("-h", 0) == 0) {
       options.reference_path = value;
     } else if (option.rfind("-c", 0) == 0) {
       options.encoding = value;

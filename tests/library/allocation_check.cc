@@ -1,0 +1,71 @@
+// Counts the allocations of the library's summaries against the size of the document:
+// documents with the same sentences, each one made longer and longer, must cost the
+// same number of allocations; only more sentences may cost more. Prints the counts and
+// exits with status 1 when a longer text costs more than a few allocations more. A
+// program of its own, since it replaces operator new for everything it runs.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "varneth/varneth.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+// A document of `sentences` sentences, each made of `words` words.
+std::string document(int sentences, int words, bool html) {
+  std::string text = html ? "<html><body>" : "";
+  for (int s = 0; s < sentences; ++s) {
+    text += html ? "<p>" : "";
+    for (int w = 0; w < words; ++w) {
+      text += (w == 0 ? "Satz" : "wort") + std::to_string((s * 7 + w) % 97) + " ";
+    }
+    text += "endet hier.";
+    text += html ? "</p>\n" : "\n\n";
+  }
+  return text;
+}
+
+long count(const std::string& bytes, const char* extension) {
+  varneth_options options;
+  varneth_options_init(&options);
+  options.sentences = 5;
+  const long before = allocations.load();
+  varneth_summary_free(varneth_summarize_buffer(bytes.data(), bytes.size(), extension, &options));
+  return allocations.load() - before;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+int main() {
+  setenv("VARNETH_REGISTRY", "/nonexistent/registry.reg", 1);
+  bool per_byte = false;
+  for (const auto& [extension, html] : {std::pair{".txt", false}, {".htm", true}}) {
+    const long sentences_200 = count(document(200, 10, html), extension);
+    std::printf("%s: 200 sentences of 10 words: %ld allocations\n", extension, sentences_200);
+    for (const int words : {40, 160, 500}) {
+      const std::string bytes = document(200, words, html);
+      const long longer = count(bytes, extension);
+      std::printf("%s: 200 sentences of %d words (%zu bytes): %ld allocations\n", extension, words,
+                  bytes.size(), longer);
+      // A few allocations more for larger growing buffers are not per byte.
+      if (longer > sentences_200 + 50) per_byte = true;
+    }
+    const long sentences_400 = count(document(400, 10, html), extension);
+    std::printf("%s: 400 sentences of 10 words: %ld allocations\n", extension, sentences_400);
+  }
+  if (per_byte) std::printf("a longer text costs more allocations: one per byte or word\n");
+  return per_byte ? 1 : 0;
+}

@@ -1,0 +1,256 @@
+// The C interface as its header promises it: the defaults, what every accessor gives
+// for a failed summary and out of range, each failure with its reason, an empty summary,
+// positions, the NUL character, a sentence cut at the buffer, and that nothing is
+// printed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/library_support.h"
+#include "library/library_test_env.h"
+#include "support/temp_dir.h"
+#include "varneth/varneth.h"
+
+namespace varneth {
+namespace {
+
+using test::SummaryPtr;
+
+const std::string SOURCE = VARNETH_SOURCE_DIR;
+
+class Interface : public testing::Test {
+ protected:
+  void SetUp() override { test::use_no_installation(); }
+  test::TempDir dir_;
+};
+
+varneth_options options_with(int32_t sentences, int32_t percent = 0, int32_t order = 0) {
+  varneth_options options;
+  varneth_options_init(&options);
+  options.sentences = sentences;
+  options.percent = percent;
+  options.document_order = order;
+  return options;
+}
+
+// Every accessor of a summary without sentences, also of NULL and out of range.
+void expect_no_sentences(const varneth_summary* summary) {
+  EXPECT_EQ(varneth_summary_count(summary), 0u);
+  EXPECT_EQ(varneth_summary_text(summary, 0), nullptr);
+  EXPECT_EQ(varneth_summary_relevance(summary, 0), 0);
+  EXPECT_EQ(varneth_summary_position(summary, 0), -1);
+}
+
+TEST_F(Interface, OptionsStartWithTheDefaults) {
+  varneth_options options;
+  options.sentences = 99;
+  options.reference_path = "x";
+  varneth_options_init(&options);
+  EXPECT_EQ(options.sentences, 5);
+  EXPECT_EQ(options.percent, 0);
+  EXPECT_EQ(options.document_order, 0);
+  EXPECT_EQ(options.min_relevance, 50);
+  EXPECT_EQ(options.min_document_relevance, 5);
+  EXPECT_EQ(options.reference_path, nullptr);
+  EXPECT_EQ(options.encoding, nullptr);
+  varneth_options_init(nullptr);
+
+  // NULL options are the defaults: five sentences, best first.
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  const varneth_options defaults = options_with(5);
+  const SummaryPtr by_default(varneth_summarize_file(kaffee.c_str(), nullptr));
+  const SummaryPtr explicit_defaults(varneth_summarize_file(kaffee.c_str(), &defaults));
+  EXPECT_EQ(varneth_summary_count(by_default.get()), 5u);
+  EXPECT_EQ(test::library_view(by_default.get()).sentences,
+            test::library_view(explicit_defaults.get()).sentences);
+}
+
+TEST_F(Interface, TakesNullAsAFailedSummary) {
+  EXPECT_EQ(varneth_summary_ok(nullptr), 0);
+  EXPECT_STREQ(varneth_summary_error(nullptr), "out of memory");
+  EXPECT_STREQ(varneth_summary_language(nullptr), "");
+  EXPECT_STREQ(varneth_summary_encoding(nullptr), "");
+  EXPECT_EQ(varneth_summary_note_count(nullptr), 0u);
+  EXPECT_EQ(varneth_summary_note(nullptr, 0), nullptr);
+  expect_no_sentences(nullptr);
+  varneth_summary_free(nullptr);
+}
+
+// Each failure: not ok, the reason as the program's diagnostics say it, nothing else.
+TEST_F(Interface, SaysWhyASummaryFailed) {
+  const std::string empty = dir_.write("empty.txt", " . \n");
+  const std::string rtf = dir_.write("notes.rtf", "Ein Satz hier.");
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  const std::string missing = dir_.path() + "/missing.txt";
+  const char* const READ = "; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
+  varneth_options klingon = options_with(5);
+  klingon.encoding = "klingon";
+  varneth_options missing_reference = options_with(5);
+  missing_reference.reference_path = missing.c_str();
+  struct Case {
+    const char* name;
+    varneth_summary* summary;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"no path", varneth_summarize_file(nullptr, nullptr), "no document path given"},
+      {"a missing file", varneth_summarize_file(missing.c_str(), nullptr),
+       missing + ": cannot open the document: No such file or directory"},
+      {"a folder", varneth_summarize_file(dir_.path().c_str(), nullptr),
+       dir_.path() + ": cannot open the document: Is a directory"},
+      {"an extension not read", varneth_summarize_file(rtf.c_str(), nullptr),
+       rtf + ": a document ending in .rtf is not read" + READ},
+      {"no sentence", varneth_summarize_file(empty.c_str(), nullptr),
+       empty + ": no sentence found in the document"},
+      {"a missing reference", varneth_summarize_file(kaffee.c_str(), &missing_reference),
+       missing + ": cannot open the reference document: No such file or directory"},
+      {"an unknown encoding", varneth_summarize_file(kaffee.c_str(), &klingon),
+       "unknown encoding klingon"},
+      {"bytes without their address", varneth_summarize_buffer(nullptr, 5, ".txt", nullptr),
+       "<buffer>.txt: no bytes given for the document"},
+      {"bytes of a kind not read", varneth_summarize_buffer("Ein Satz.", 9, ".rtf", nullptr),
+       "<buffer>.rtf: a document ending in .rtf is not read" + std::string(READ)},
+      {"an extension without its dot", varneth_summarize_buffer("Ein Satz.", 9, "txt", nullptr),
+       "<buffer>txt: a document without a file name extension is not read" + std::string(READ)},
+      {"no bytes", varneth_summarize_buffer(nullptr, 0, ".htm", nullptr),
+       "<buffer>.htm: no sentence found in the document"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SummaryPtr summary(c.summary);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(varneth_summary_ok(summary.get()), 0);
+    EXPECT_EQ(varneth_summary_error(summary.get()), c.error);
+    EXPECT_STREQ(varneth_summary_language(summary.get()), "");
+    EXPECT_STREQ(varneth_summary_encoding(summary.get()), "");
+    EXPECT_EQ(varneth_summary_note_count(summary.get()), 0u);
+    expect_no_sentences(summary.get());
+  }
+}
+
+// A threshold that fails makes an empty summary, which is ok, and a note says why.
+TEST_F(Interface, GivesAnEmptySummaryBelowAThreshold) {
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  varneth_options options = options_with(5);
+  options.min_relevance = 101;
+  const SummaryPtr summary(varneth_summarize_file(kaffee.c_str(), &options));
+  EXPECT_EQ(varneth_summary_ok(summary.get()), 1);
+  EXPECT_STREQ(varneth_summary_error(summary.get()), "");
+  EXPECT_STREQ(varneth_summary_language(summary.get()), "de");
+  EXPECT_STREQ(varneth_summary_encoding(summary.get()), "windows-1252");
+  expect_no_sentences(summary.get());
+  ASSERT_EQ(varneth_summary_note_count(summary.get()), 1u);
+  EXPECT_EQ(std::string(varneth_summary_note(summary.get(), 0)),
+            kaffee +
+                ": empty summary: the best sentence's relevance is 100 %, below the minimum "
+                "of 101 % (-s)");
+  EXPECT_EQ(varneth_summary_note(summary.get(), 1), nullptr);
+}
+
+// Positions count every Sentence of the document, also those never printed (one over
+// 4000 bytes here); document order gives them rising, rank order in the order chosen.
+TEST_F(Interface, NumbersTheSentencesInDocumentOrder) {
+  const std::vector<std::string> texts = {
+      "Der erste Satz handelt von Bienen und Honig.", std::string(4001, 'x') + ".",
+      "Der dritte Satz handelt von Bienen im Garten.", "Ganz anders klingt ein Satz ueber Autos.",
+      "Der letzte Satz handelt wieder von Bienen."};
+  std::string document;
+  for (const std::string& text : texts) document += text + "\n\n";
+  const std::string path = dir_.write("bienen.txt", document);
+  const varneth_options in_order = options_with(0, 100, 1);
+  const SummaryPtr ordered(varneth_summarize_file(path.c_str(), &in_order));
+  ASSERT_EQ(varneth_summary_count(ordered.get()), 4u);
+  const std::vector<int32_t> expected_positions = {0, 2, 3, 4};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int32_t position = varneth_summary_position(ordered.get(), i);
+    EXPECT_EQ(position, expected_positions[i]);
+    EXPECT_EQ(varneth_summary_text(ordered.get(), i), texts[static_cast<std::size_t>(position)]);
+  }
+  // In rank order the positions are those of the same sentences in document order.
+  const std::string lighthouses = SOURCE + "/examples/lighthouses.txt";
+  const SummaryPtr all(varneth_summarize_file(lighthouses.c_str(), &in_order));
+  std::map<int32_t, std::string> text_at;
+  for (std::size_t i = 0; i < varneth_summary_count(all.get()); ++i) {
+    text_at[varneth_summary_position(all.get(), i)] = varneth_summary_text(all.get(), i);
+  }
+  const varneth_options ranked = options_with(6);
+  const SummaryPtr best_first(varneth_summarize_file(lighthouses.c_str(), &ranked));
+  ASSERT_EQ(varneth_summary_count(best_first.get()), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(text_at[varneth_summary_position(best_first.get(), i)],
+              varneth_summary_text(best_first.get(), i));
+  }
+  // Any value but 0 asks for document order.
+  const varneth_options two = options_with(0, 100, 2);
+  const SummaryPtr also_ordered(varneth_summarize_file(path.c_str(), &two));
+  EXPECT_EQ(test::library_view(also_ordered.get()).sentences,
+            test::library_view(ordered.get()).sentences);
+}
+
+// A C string cannot hold a NUL character: the text shows U+FFFD in its place.
+TEST_F(Interface, WritesANulCharacterAsTheReplacementCharacter) {
+  const std::string bytes("Ein\0Satz mit NUL steht hier.\n\nZwei S\xE4tze.", 43);
+  const varneth_options in_order = options_with(0, 100, 1);
+  const SummaryPtr summary(varneth_summarize_buffer(bytes.data(), bytes.size(), ".txt", &in_order));
+  ASSERT_EQ(varneth_summary_count(summary.get()), 2u);
+  EXPECT_STREQ(varneth_summary_text(summary.get(), 0), "Ein\xEF\xBF\xBDSatz mit NUL steht hier.");
+  EXPECT_STREQ(varneth_summary_text(summary.get(), 1), "Zwei S\xC3\xA4tze.");
+}
+
+// The last sentence that reaches the 64,000-byte limit holds what the program prints
+// of it, and a note says that the summary was cut.
+TEST_F(Interface, CutsTheLastSentenceWhereTheProgramDoes) {
+  const std::string fill = SOURCE + "/tests/golden/fill.txt";
+  const varneth_options all = options_with(0, 100, 1);
+  const SummaryPtr summary(varneth_summarize_file(fill.c_str(), &all));
+  const test::SummaryView view = test::library_view(summary.get());
+  ASSERT_EQ(view.ok, true);
+  ASSERT_FALSE(view.sentences.empty());
+  std::size_t length = 0;
+  for (const test::SummaryLine& sentence : view.sentences) length += sentence.text.size() + 2;
+  EXPECT_EQ(length - 2, 64000u - 20);  // all but the reserve, the terminator in it
+  EXPECT_EQ(view.notes,
+            std::vector<std::string>{fill + ": the summary is cut short at the 64000-byte "
+                                            "limit of the output"});
+}
+
+// Nothing reaches standard output or standard error, whatever the document; a
+// percent summary has no count line.
+TEST_F(Interface, PrintsNothing) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved_out = dup(1);
+  const int saved_err = dup(2);
+  const std::string out_file = dir_.path() + "/out";
+  std::FILE* caught = std::fopen(out_file.c_str(), "w");
+  dup2(fileno(caught), 1);
+  dup2(fileno(caught), 2);
+  const varneth_options percent = options_with(0, 50);
+  for (const std::string name :
+       {"examples/kaffee.txt", "examples/honeybees.html", "tests/converters/fixtures/english.pdf",
+        "tests/converters/fixtures/german.doc", "tests/golden/fill.txt"}) {
+    varneth_summary_free(varneth_summarize_file((SOURCE + "/" + name).c_str(), &percent));
+  }
+  std::fflush(stdout);
+  dup2(saved_out, 1);
+  dup2(saved_err, 2);
+  close(saved_out);
+  close(saved_err);
+  std::fclose(caught);
+  EXPECT_EQ(test::read_file(out_file), "");
+}
+
+TEST_F(Interface, KnowsItsVersion) {
+  EXPECT_STREQ(varneth_version(), VARNETH_VERSION_STRING);
+  EXPECT_STREQ(varneth_version(), VARNETH_TEST_VERSION);
+  EXPECT_EQ(std::to_string(VARNETH_VERSION_MAJOR) + "." + std::to_string(VARNETH_VERSION_MINOR) +
+                "." + std::to_string(VARNETH_VERSION_PATCH),
+            VARNETH_VERSION_STRING);
+}
+
+}  // namespace
+}  // namespace varneth
