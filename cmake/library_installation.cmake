@@ -40,3 +40,17 @@ configure_file(${PROJECT_SOURCE_DIR}/python/varneth/_location.py.in
 install(FILES ${PROJECT_SOURCE_DIR}/python/varneth/__init__.py
               ${PROJECT_BINARY_DIR}/python/varneth/_location.py
         DESTINATION ${VARNETH_PYTHON_DIR} COMPONENT python)
+
+# Each Debian package has its copyright file and changelog; an installation has them
+# once, in the program's folder.
+foreach(varneth_package library:libvarneth1 development:libvarneth-dev python:python3-varneth)
+  string(REPLACE ":" ";" varneth_package "${varneth_package}")
+  list(GET varneth_package 0 varneth_component)
+  list(GET varneth_package 1 varneth_name)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${VARNETH_CHANGELOG}
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${varneth_name}
+          COMPONENT ${varneth_component} EXCLUDE_FROM_ALL)
+endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/libvarneth1.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME libvarneth1
+        COMPONENT library EXCLUDE_FROM_ALL)

@@ -111,7 +111,9 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
   std::string package;
   for (const std::string& name : folder_entries(dir.path())) {
-    if (name.ends_with(".deb")) package = dir.path() + "/" + name;
+    if (name.starts_with("varneth-summarizer_") && name.ends_with(".deb")) {
+      package = dir.path() + "/" + name;
+    }
   }
   ASSERT_NE(package, "");
 

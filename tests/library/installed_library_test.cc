@@ -51,6 +51,12 @@ class InstalledLibrary : public testing::Test {
                    {"PKG_CONFIG_PATH", prefix_ + "/lib/pkgconfig"},
                    {"PYTHONPATH", prefix_ + "/lib/python3/dist-packages"},
                    {"LC_ALL", "C.UTF-8"}};
+    // A sanitizer build's library needs the sanitizers' runtimes loaded first, also in
+    // the interpreter, whose own memory is none of the leak checker's business.
+    if (std::string(VARNETH_TEST_PRELOAD) != "") {
+      options.env.emplace_back("LD_PRELOAD", VARNETH_TEST_PRELOAD);
+      options.env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    }
     options.timeout_seconds = 300;
     return options;
   }
@@ -72,12 +78,17 @@ class InstalledLibrary : public testing::Test {
                     const std::string& flags) const {
     const std::string program = installation_->dir.path() + "/" +
                                 std::filesystem::path(source).stem().string() + "-" + compiler;
-    const RunResult built = run(
-        "/bin/sh",
-        {"-c", compiler + " " + flags + " \"$1\" $(pkg-config --cflags --libs varneth) -o \"$2\"",
-         "sh", SOURCE + "/" + source, program});
+    const std::string all_flags = flags + " " + VARNETH_TEST_EXAMPLE_FLAGS;
+    const RunResult built =
+        run("/bin/sh",
+            {"-c",
+             compiler + " " + all_flags + " \"$1\" $(pkg-config --cflags --libs varneth) -o \"$2\"",
+             "sh", SOURCE + "/" + source, program});
     EXPECT_EQ(built.status, 0) << built.out << built.err;
-    EXPECT_EQ(built.err, "");
+    // The sanitizers' runtime draws warnings of its own from the linker.
+    if (std::string(VARNETH_TEST_EXAMPLE_FLAGS).empty()) {
+      EXPECT_EQ(built.err, "");
+    }
     return program;
   }
 
@@ -174,8 +185,9 @@ TEST_F(InstalledLibrary, AProgramOfCppGivesWhatTheProgramPrints) {
 TEST_F(InstalledLibrary, ItsCMakePackageBuildsTheCppExample) {
   const std::string build = installation_->dir.path() + "/example-build";
   const RunResult configured =
-      run(VARNETH_CMAKE, {"-S", SOURCE + "/examples/cpp", "-B", build,
-                          "-DCMAKE_PREFIX_PATH=" + prefix_, "-DCMAKE_BUILD_TYPE=Release"});
+      run(VARNETH_CMAKE,
+          {"-S", SOURCE + "/examples/cpp", "-B", build, "-DCMAKE_PREFIX_PATH=" + prefix_,
+           "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS=" VARNETH_TEST_EXAMPLE_FLAGS});
   ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
   const RunResult built = run(VARNETH_CMAKE, {"--build", build});
   ASSERT_EQ(built.status, 0) << built.out << built.err;

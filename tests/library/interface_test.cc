@@ -19,6 +19,7 @@ namespace varneth {
 namespace {
 
 using test::SummaryPtr;
+using namespace std::string_literals;
 
 const std::string SOURCE = VARNETH_SOURCE_DIR;
 
@@ -193,7 +194,7 @@ TEST_F(Interface, NumbersTheSentencesInDocumentOrder) {
 
 // A C string cannot hold a NUL character: the text shows U+FFFD in its place.
 TEST_F(Interface, WritesANulCharacterAsTheReplacementCharacter) {
-  const std::string bytes("Ein\0Satz mit NUL steht hier.\n\nZwei S\xE4tze.", 43);
+  const std::string bytes = "Ein\0Satz mit NUL steht hier.\n\nZwei S\xE4tze."s;
   const varneth_options in_order = options_with(0, 100, 1);
   const SummaryPtr summary(varneth_summarize_buffer(bytes.data(), bytes.size(), ".txt", &in_order));
   ASSERT_EQ(varneth_summary_count(summary.get()), 2u);

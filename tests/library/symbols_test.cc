@@ -56,12 +56,15 @@ TEST(Symbols, TheLibraryIsNamedForItsInterfaceAndNeedsOnlyTheStandardLibraries) 
   }
 }
 
+// The sanitizers' own marks of the library's constants are no state of its code.
 TEST(Symbols, NoObjectOfTheLibrarysCodeIsWritable) {
   const std::string table = tool_output("/usr/bin/objdump", {"-t", "-C", LIBRARY});
   std::istringstream lines(table);
   for (std::string line; std::getline(lines, line);) {
     const bool writable = std::regex_search(line, std::regex(R"(\s\.(data|bss|tdata|tbss)\s)"));
-    EXPECT_FALSE(writable && line.find("varneth") != std::string::npos) << line;
+    const bool ours =
+        line.find("varneth") != std::string::npos && line.find("__odr_asan") == std::string::npos;
+    EXPECT_FALSE(writable && ours) << line;
   }
 }
 
