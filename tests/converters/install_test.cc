@@ -103,11 +103,7 @@ TEST(Install, ManualPageRenders) {
 
 TEST(Install, DebianPackageHoldsTheSameLayout) {
   TempDir dir;
-  const RunResult packed =
-      run_program(VARNETH_CPACK,
-                  {VARNETH_CPACK, "-G", "DEB", "--config",
-                   std::string(VARNETH_BUILD_DIR) + "/CPackConfig.cmake", "-B", dir.path()},
-                  {{}, VARNETH_BUILD_DIR, 300});
+  const RunResult packed = test::make_packages(dir.path());
   ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
   std::string package;
   for (const std::string& name : folder_entries(dir.path())) {

@@ -23,11 +23,7 @@ std::string deb_field(const std::string& package, const std::string& field) {
 
 TEST(LibraryPackages, HoldTheLibraryItsDevelopmentFilesAndTheModule) {
   test::TempDir dir;
-  const RunResult packed =
-      run_program(VARNETH_CPACK,
-                  {VARNETH_CPACK, "-G", "DEB", "--config",
-                   std::string(VARNETH_BUILD_DIR) + "/CPackConfig.cmake", "-B", dir.path()},
-                  {{}, VARNETH_BUILD_DIR, 300});
+  const RunResult packed = test::make_packages(dir.path());
   ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
   std::vector<std::string> packages;
   for (const std::string& name : test::folder_entries(dir.path())) {
