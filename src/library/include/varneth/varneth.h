@@ -5,12 +5,13 @@
  *
  * Every function may be called from many threads at once; a summary, once made, is
  * only read, so it may be read from any thread until it is freed. The library keeps
- * no state between calls, installs no signal handler and prints nothing. It finds
- * its installation (the converter programs for PDF and Word documents, an optional
- * German profile file) through the registry file as the program does: the file named
- * by $VARNETH_REGISTRY, else etc/varneth/registry.reg below the prefix the library is
- * installed in, else the system's; without one, the data directory is the library's
- * own folder. */
+ * no state between calls, installs no signal handler and prints nothing of its own
+ * (a converter that fails on a PDF or Word document prints its own line on standard
+ * error). It finds its installation (the converter programs for PDF and Word
+ * documents, an optional German profile file) through the registry file as the
+ * program does: the file named by $VARNETH_REGISTRY, else etc/varneth/registry.reg
+ * below the prefix the library is installed in, else the system's; without one, the
+ * data directory is the library's own folder. */
 #ifndef VARNETH_VARNETH_H
 #define VARNETH_VARNETH_H
 
@@ -82,9 +83,8 @@ VARNETH_API int varneth_summary_ok(const varneth_summary* s);
  * that is ok. The text belongs to the summary and lives until it is freed. */
 VARNETH_API const char* varneth_summary_error(const varneth_summary* s);
 
-/* The language the document was classed in: "de" or "en" (German or English); "" when
- * the document was not read that far (a failure before its sentences were weighed).
- * Owned by the summary. */
+/* The language the document was classed in: "de" or "en" (German or English); "" for
+ * a failed summary. Owned by the summary. */
 VARNETH_API const char* varneth_summary_language(const varneth_summary* s);
 
 /* The number of sentences in the summary: 0 for a failed summary and for an empty one. */
@@ -106,8 +106,7 @@ VARNETH_API int32_t varneth_summary_relevance(const varneth_summary* s, size_t i
 VARNETH_API int32_t varneth_summary_position(const varneth_summary* s, size_t i);
 
 /* The encoding the document was read in, named as the WHATWG Encoding Standard names
- * it ("windows-1252", "UTF-8"); "" when the document was not read. Owned by the
- * summary. */
+ * it ("windows-1252", "UTF-8"); "" for a failed summary. Owned by the summary. */
 VARNETH_API const char* varneth_summary_encoding(const varneth_summary* s);
 
 /* The number of notes: the diagnostics that the program prints on standard error
