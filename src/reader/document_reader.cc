@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/ascii.h"
@@ -45,11 +46,13 @@ constexpr Converter WORD_CONVERTER = {WORD_CONVERTER_PROGRAM, "Word converter"};
 constexpr std::size_t MAX_CONVERTER_PATH = 1023;
 
 // A path in double quotes loses its first byte and its last one, whatever that is.
-void remove_quotes(std::string& path) {
-  if (path.empty() || path[0] != '"') return;
+// Returns whether it did.
+bool remove_quotes(std::string& path) {
+  if (path.empty() || path[0] != '"') return false;
   path.erase(0, 1);
   // A lone quote leaves no last byte to remove.
   if (!path.empty()) path.pop_back();
+  return true;
 }
 
 // The extension: the text from the last '.' of the path on; empty without a '.'.
@@ -153,18 +156,19 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics) {
-  remove_quotes(document.path);
+                      int32_t keep_temp, Diagnostics* diagnostics, FilePtr file) {
+  if (remove_quotes(document.path)) file.reset();
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, diagnostics);
+      return read_html(document, diagnostics, std::move(file));
     case DocumentKind::text:
-      return read_text(document, diagnostics);
+      return read_text(document, diagnostics, std::move(file));
     case DocumentKind::pdf:
     case DocumentKind::word:
+      file.reset();
       return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, diagnostics);
     case DocumentKind::none:
       break;

@@ -104,6 +104,30 @@ TEST(ReadDocument, RemovesEnclosingQuotesFromThePath) {
   EXPECT_EQ(read("\"\"").path, "");
 }
 
+// The file the caller opened is what is read, whatever the path names by now; only a
+// path that lost its quotes names another file, which is opened.
+TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
+  test::TempDir dir;
+  const std::string checked = dir.write("checked.txt", "Gepruefter Text.");
+  const std::string path = dir.write("a.txt", "Anderer Text.");
+  struct Case {
+    std::string path;
+    Sentences sentences;
+  };
+  const Case cases[] = {
+      {path, {"Gepruefter Text."}},
+      {dir.path() + "/missing.htm", {"Gepruefter Text."}},
+      {"\"" + path + "\"", {"Anderer Text."}},
+  };
+  for (const Case& c : cases) {
+    auto document = std::make_unique<Document>();
+    document->path = c.path;
+    EXPECT_EQ(read_document(*document, "", "", 0, nullptr, open_for_reading(checked.c_str())), 1)
+        << c.path;
+    EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
+  }
+}
+
 TEST(ReadDocument, FailsOnMissingFilesAndFolders) {
   test::TempDir dir;
   ASSERT_EQ(mkdir((dir.path() + "/folder.htm").c_str(), 0700), 0);
