@@ -1,5 +1,6 @@
-// The process entry point: rebuilds the command-line text that the program splits
-// itself, and hands the argument vector to the front end.
+// The process entry point: makes sure of the standard streams, rebuilds the
+// command-line text that the program splits itself, and hands the argument vector to
+// the front end.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "common/settings.h"
 
 int main(int argc, char** argv) {
+  varneth::open_standard_streams();
   std::string text = varneth::build_command_line(argc, argv);
   std::vector<char> line(text.begin(), text.end());
   line.push_back('\0');

@@ -7,6 +7,7 @@
 #include "common/diagnostics.h"
 #include "common/file_access.h"
 #include "common/records.h"
+#include "reader/converter.h"
 
 namespace varneth {
 
@@ -23,9 +24,10 @@ inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
 // that ended the reading. `file`, unless null, is that path already opened with
 // open_for_reading: an HTML or text document is then read from it, unless the quotes
 // were removed (the path then names another file, which is opened); it is closed
-// before a converter runs, which opens the path itself.
+// before a converter runs, which opens the path itself. `conversion` says how a
+// converter is run.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics = nullptr,
-                      FilePtr file = nullptr);
+                      int32_t keep_temp, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr,
+                      const ConversionSetup& conversion = {});
 
 }  // namespace varneth

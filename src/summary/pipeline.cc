@@ -67,6 +67,7 @@ struct Reading {
   const Settings& settings;
   int32_t keep_temp;
   const BigramProfile& german;
+  const ConversionSetup& conversion;
   Diagnostics* diagnostics;
 };
 
@@ -75,7 +76,7 @@ struct Reading {
 bool prepare(Document& document, FilePtr file, const char* role, const Reading& reading) {
   Diagnostics* diagnostics = reading.diagnostics;
   if (read_document(document, reading.settings.data_dir, reading.settings.temp_html_path,
-                    reading.keep_temp, diagnostics, std::move(file)) == 0) {
+                    reading.keep_temp, diagnostics, std::move(file), reading.conversion) == 0) {
     record_failure(diagnostics, document.path + ": cannot read " + role);
     return false;
   }
@@ -136,7 +137,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics) try {
+                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics,
+                  const ConversionSetup& conversion) try {
   // The private copies; a text that does not fit its field is refused rather than cut,
   // since a cut path would name another file.
   Settings settings;
@@ -174,7 +176,7 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
     input->reference = reference.get();
   }
 
-  const Reading reading{settings, keep_temp, german, diagnostics};
+  const Reading reading{settings, keep_temp, german, conversion, diagnostics};
   if (!prepare(*input, std::move(input_file), INPUT_ROLE, reading) ||
       (reference && !prepare(*reference, std::move(reference_file), REFERENCE_ROLE, reading))) {
     write_message(out, out_size, NO_SUMMARY);
