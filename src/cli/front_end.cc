@@ -7,6 +7,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "cli/termination.h"
 #include "cli/usage.h"
 #include "summary/pipeline.h"
 
@@ -64,7 +65,8 @@ int32_t main(int argc, char** argv) {
   const int32_t result = summarize(
       settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
       SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
-      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics);
+      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics,
+      {.control = &program_conversion()});
 
   // The summary is written whole: a NUL byte of the document is printed like any other.
   std::fputs("Varneth Summary:\n\n", stdout);

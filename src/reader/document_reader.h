@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "common/records.h"
+#include "reader/converter.h"
 
 namespace varneth {
 
@@ -19,8 +21,13 @@ inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
 // Returns the result of the reader that ran (1 read, 0 not), or 0 when none ran.
 // May remove enclosing double quotes from `path`. Records in `diagnostics`, unless
 // null, why the document was not read (its kind, its converter, its file), or a limit
-// that ended the reading.
+// that ended the reading. `file`, unless null, is that path already opened with
+// open_for_reading: an HTML or text document is then read from it, unless the quotes
+// were removed (the path then names another file, which is opened); it is closed
+// before a converter runs, which opens the path itself. `conversion` says how a
+// converter is run.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics = nullptr);
+                      int32_t keep_temp, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr,
+                      const ConversionSetup& conversion = {});
 
 }  // namespace varneth

@@ -8,16 +8,18 @@
 #include <cstdint>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "common/records.h"
 
 namespace varneth {
 
 // Reads the HTML or XML file named by the Document's `path` into its Sentences and
-// title. Returns 1 when read (to its end or to a limit), 0 when the path is empty or
-// the file cannot be opened; with 0 the Document is unchanged. Records in
+// title: from `file` when given (that path, opened with open_for_reading), else it
+// opens the path. Returns 1 when read (to its end or to a limit), 0 when the path is
+// empty or the file cannot be opened; with 0 the Document is unchanged. Records in
 // `diagnostics`, unless null, why the file was not opened, or a limit that ended the
 // reading.
-int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr);
+int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr);
 
 // The same for the HTML that the Word converter wrote to `path`; line-break tags are
 // ignored.

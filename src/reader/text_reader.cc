@@ -57,10 +57,10 @@ void read_lines(TextPass& pass, TextStream& input, Diagnostics* diagnostics) {
 
 }  // namespace
 
-int16_t read_text(Document& document, Diagnostics* diagnostics) {
+int16_t read_text(Document& document, Diagnostics* diagnostics, FilePtr file) {
   if (document.path.empty()) return 0;
   std::string reason;
-  FilePtr file = open_for_reading(document.path.c_str(), &reason);
+  if (file == nullptr) file = open_for_reading(document.path.c_str(), &reason);
   if (file == nullptr) {
     record_failure(diagnostics, document.path + ": cannot open: " + reason);
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/diagnostics.h"
+#include "reader/converter.h"
 #include "summary/output_buffer.h"
 
 namespace varneth {
@@ -17,10 +18,12 @@ namespace varneth {
 // Unless `diagnostics` is null, records there why it failed with a message (then and
 // only then its `failure` is set) and notes on a document read only up to a limit,
 // an empty summary after a failed threshold, and a summary cut at `out_size`.
+// `conversion` says where a converter's output goes and which control may end it.
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics = nullptr);
+                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics = nullptr,
+                  const ConversionSetup& conversion = {});
 
 }  // namespace varneth
