@@ -1,5 +1,6 @@
-// The process entry point: rebuilds the command-line text that the program splits
-// itself, and hands the argument vector to the front end.
+// The process entry point: makes sure of the standard streams and of the handlers that
+// end a conversion with the program, rebuilds the command-line text that the program
+// splits itself, and hands the argument vector to the front end.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,10 +10,13 @@
 #include "cli/exit_status.h"
 #include "cli/front_end.h"
 #include "cli/platform.h"
+#include "cli/termination.h"
 #include "common/settings.h"
 #include "installation/platform_paths.h"
 
 int main(int argc, char** argv) {
+  varneth::open_standard_streams();
+  varneth::handle_termination_signals();
   std::string text = varneth::build_command_line(argc, argv);
   std::vector<char> line(text.begin(), text.end());
   line.push_back('\0');

@@ -7,6 +7,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "cli/termination.h"
 #include "cli/usage.h"
 
 namespace varneth {
@@ -60,11 +61,11 @@ int32_t main(int argc, char** argv) {
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
   SummaryReport report;
-  const int32_t result =
-      summarize(settings.data_dir, settings.input_path, settings.temp_html_path,
-                settings.reference_path, out, SUMMARY_BUFFER_SIZE, budget.percent_mode,
-                budget.amount, settings.min_relevance, settings.min_doc_relevance,
-                settings.original_order, settings.quiet, 0, 0, &diagnostics, &report);
+  const int32_t result = summarize(
+      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
+      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
+      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics,
+      {.control = &program_conversion()}, &report);
 
   // Percent mode's count stands before everything else the run prints on standard
   // output. The summary is written whole: a NUL byte of the document is printed like

@@ -1,5 +1,5 @@
 // What the front end needs of the operating system: the command-line text as the
-// start-up code would deliver it.
+// start-up code would deliver it, and standard streams that are open.
 #pragma once
 
 #include <string>
@@ -9,5 +9,9 @@ namespace varneth {
 // argv[1], argv[2], ... joined by single spaces, each argument that contains a space
 // enclosed in double quotes.
 std::string build_command_line(int argc, char** argv);
+
+// Opens /dev/null on each standard descriptor that is closed, so that no file the
+// program opens takes its place and what is written there is dropped harmlessly.
+void open_standard_streams();
 
 }  // namespace varneth

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 #include "cli/platform.h"
@@ -14,6 +18,15 @@ std::string build_command_line(int argc, char** argv) {
     if (quote) text += '"';
   }
   return text;
+}
+
+void open_standard_streams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor, which is `fd`: the ones below it are open by now.
+    const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null > STDERR_FILENO) close(null);
+  }
 }
 
 }  // namespace varneth

@@ -115,7 +115,7 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
       settings.data_dir, document.path.c_str(), settings.temp_html_path, options.reference_path,
       out, SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, options.min_relevance,
       options.min_document_relevance, options.document_order != 0 ? 1 : 0, 1, 0, 0, &diagnostics,
-      nullptr, std::move(file),
+      {}, nullptr, std::move(file),
       [&summary](const Document& input, const std::vector<PrintedSentence>& printed) {
         take_written(summary, input, printed);
       });

@@ -47,11 +47,13 @@ constexpr Converter WORD_CONVERTER = {WORD_CONVERTER_PROGRAM, "Word converter"};
 constexpr std::size_t MAX_CONVERTER_PATH = 1023;
 
 // A path in double quotes loses its first byte and its last one, whatever that is.
-void remove_quotes(std::string& path) {
-  if (path.empty() || path[0] != '"') return;
+// Returns whether it did.
+bool remove_quotes(std::string& path) {
+  if (path.empty() || path[0] != '"') return false;
   path.erase(0, 1);
   // A lone quote leaves no last byte to remove.
   if (!path.empty()) path.pop_back();
+  return true;
 }
 
 // The extension: the text from the last '.' of the path on; empty without a '.'.
@@ -101,35 +103,29 @@ const Converter& converter_for(DocumentKind kind) {
   return kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
 }
 
-// What the converter reads: the document's path, or the descriptor of the open file
-// that holds its bytes, which the converter inherits.
-struct ConverterInput {
-  std::string path;
-  int fd = -1;
-};
-
-// The converter's input for a document at its path, or open in `file`; none when the
-// open stream has no descriptor to hand on, which is recorded.
-std::optional<ConverterInput> converter_input(const Document& document, const FilePtr& file,
-                                              Diagnostics* diagnostics) {
-  if (file == nullptr) return ConverterInput{document.path};
+// The path a converter reads the document from: its own, or, for a document open in
+// `file`, that file's descriptor, which the converter inherits; none when the open
+// stream has no descriptor to hand on, which is recorded.
+std::optional<std::string> converter_input(const Document& document, const FilePtr& file,
+                                           Diagnostics* diagnostics) {
+  if (file == nullptr) return document.path;
   const int fd = fileno(file.get());
   if (fd < 0) {
     record_failure(diagnostics, document.path + ": its bytes cannot be handed to its converter");
     return std::nullopt;
   }
-  return ConverterInput{"/proc/self/fd/" + std::to_string(fd), fd};
+  return descriptor_path(fd);
 }
 
 // Whether a conversion can start: there is a temporary path, and every path fits.
 // Records why not.
-bool can_convert(const Document& document, const ConverterInput& input, const std::string& program,
+bool can_convert(const Document& document, const std::string& input, const std::string& program,
                  const char* temp_html_path, Diagnostics* diagnostics) {
   if (temp_html_path[0] == '\0') {
     record_failure(diagnostics, document.path + ": no temporary folder for its conversion");
     return false;
   }
-  if (fits_converter(program.size()) && fits_converter(input.path.size() + 2) &&
+  if (fits_converter(program.size()) && fits_converter(input.size() + 2) &&
       fits_converter(std::strlen(temp_html_path) + 2)) {
     return true;
   }
@@ -138,16 +134,18 @@ bool can_convert(const Document& document, const ConverterInput& input, const st
   return false;
 }
 
-// Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing,
-// records how its run ended: 0.
-int16_t run_and_read(Document& document, DocumentKind kind, const ConverterInput& input,
+// Runs the converter on `input` into `dir` and reads the HTML it wrote. When it wrote
+// nothing or was cancelled, records how its run ended: 0.
+int16_t run_and_read(Document& document, DocumentKind kind, const std::string& input,
                      const std::string& program, const ConversionDir& dir,
-                     Diagnostics* diagnostics) {
-  const std::string ending =
-      run_converter(program.c_str(), input.path.c_str(), dir.output_path().c_str(), input.fd);
+                     ConversionControl& control, std::string* caught, Diagnostics* diagnostics) {
+  std::string ending =
+      run_converter(program.c_str(), input.c_str(), dir.output_path().c_str(), control, caught);
+  // A cancelled conversion is not read, whatever it left behind.
+  if (control.cancelled()) ending = CONVERSION_CANCELLED;
   const char* html = dir.output_path().c_str();
   std::error_code ignored;
-  if (!std::filesystem::exists(html, ignored)) {
+  if (ending == CONVERSION_CANCELLED || !std::filesystem::exists(html, ignored)) {
     record_failure(diagnostics, document.path + ": the " + converter_for(kind).name + " " +
                                     program + " " + (ending.empty() ? "wrote nothing" : ending));
     return 0;
@@ -156,31 +154,33 @@ int16_t run_and_read(Document& document, DocumentKind kind, const ConverterInput
                                    : read_doc_html(document, html, diagnostics);
 }
 
-// Runs the converter for `kind` on the document, at its path or open in `file`, in a
-// private directory and reads its HTML. Without a temporary path, or when a path is too
-// long or the private directory cannot be made, nothing runs: 0.
-int16_t convert_and_read(Document& document, DocumentKind kind, const FilePtr& file,
+// Runs the converter for `kind` on `input` in a private directory and reads its HTML.
+// Without a temporary path, or when a path is too long or the private directory cannot
+// be made, nothing runs: 0.
+int16_t convert_and_read(Document& document, DocumentKind kind, const std::string& input,
                          const char* data_dir, const char* temp_html_path, int32_t keep_temp,
-                         Diagnostics* diagnostics) {
-  const std::optional<ConverterInput> input = converter_input(document, file, diagnostics);
-  if (!input) return 0;
+                         const ConversionSetup& conversion, Diagnostics* diagnostics) {
   const std::string program = std::string(data_dir) + converter_for(kind).program;
-  if (!can_convert(document, *input, program, temp_html_path, diagnostics)) return 0;
-  const ConversionDir dir(temp_html_path, keep_temp == 1);
+  if (!can_convert(document, input, program, temp_html_path, diagnostics)) return 0;
+  // Without the caller's control the conversion has one that no one else can reach.
+  ConversionControl own_control;
+  ConversionControl& control = conversion.control != nullptr ? *conversion.control : own_control;
+  const ConversionDir dir(temp_html_path, keep_temp == 1, control);
   if (!dir.created()) {
     const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
     record_failure(diagnostics, document.path + ": cannot make a private folder for its " +
                                     "conversion in " + folder + ": " + dir.failure());
     return 0;
   }
-  return run_and_read(document, kind, *input, program, dir, diagnostics);
+  return run_and_read(document, kind, input, program, dir, control, conversion.caught, diagnostics);
 }
 
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics, FilePtr file) {
-  remove_quotes(document.path);
+                      int32_t keep_temp, Diagnostics* diagnostics, FilePtr file, OpenFile open_file,
+                      const ConversionSetup& conversion) {
+  if (remove_quotes(document.path) && open_file == OpenFile::of_path) file.reset();
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
@@ -190,9 +190,14 @@ int16_t read_document(Document& document, const char* data_dir, const char* temp
     case DocumentKind::text:
       return read_text(document, diagnostics, std::move(file));
     case DocumentKind::pdf:
-    case DocumentKind::word:
-      return convert_and_read(document, kind, file, data_dir, temp_html_path, keep_temp,
-                              diagnostics);
+    case DocumentKind::word: {
+      // The path opened is closed first: the converter opens the path itself.
+      if (open_file == OpenFile::of_path) file.reset();
+      const std::optional<std::string> input = converter_input(document, file, diagnostics);
+      if (!input) return 0;
+      return convert_and_read(document, kind, *input, data_dir, temp_html_path, keep_temp,
+                              conversion, diagnostics);
+    }
     case DocumentKind::none:
       break;
   }

@@ -8,6 +8,7 @@
 #include "common/diagnostics.h"
 #include "common/file_access.h"
 #include "common/records.h"
+#include "reader/converter.h"
 
 namespace varneth {
 
@@ -15,19 +16,31 @@ namespace varneth {
 inline constexpr const char* PDF_CONVERTER_PROGRAM = "vrncvpdf.exe";
 inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
 
+// What the open file given to read_document holds.
+enum class OpenFile {
+  // The document's path, opened with open_for_reading.
+  of_path,
+  // Bytes that the path only names, such as a document held in memory.
+  named_by_path,
+};
+
 // Reads the file named by the Document's `path` into its Sentence list. `data_dir`
 // ends with a separator (or is empty) and holds the converter programs;
 // `temp_html_path` is where a converter's HTML goes; `keep_temp` 1 keeps that file.
-// When `file` is given, it holds the document's bytes open for reading instead, and the
-// path only names the document and its kind: the readers read it, and a converter is
-// given its descriptor as /proc/self/fd/N (a stream without one cannot be converted).
 // Returns the result of the reader that ran (1 read, 0 not), or 0 when none ran.
 // May remove enclosing double quotes from `path`. Records in `diagnostics`, unless
 // null, why the document was not read (its kind, its converter, its file), or a limit
-// that ended the reading.
+// that ended the reading. `file`, unless null, holds the document open for reading,
+// and `open_file` says what it is. The path opened: an HTML or text document is read
+// from it, unless the quotes were removed (the path then names another file, which is
+// opened); it is closed before a converter runs, which opens the path itself. Bytes
+// that the path only names: the path gives the kind, the readers read the file, and a
+// converter reads it as /proc/self/fd/N (a stream without a descriptor cannot be
+// converted). `conversion` says how a converter is run.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics = nullptr,
-                      FilePtr file = nullptr);
+                      int32_t keep_temp, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr,
+                      OpenFile open_file = OpenFile::of_path,
+                      const ConversionSetup& conversion = {});
 
 // Whether read_document reads the document that `path` names through a converter
 // program: a PDF or Word document.

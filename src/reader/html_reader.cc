@@ -211,8 +211,8 @@ void read_markup(HtmlPass& pass, Diagnostics* diagnostics) {
   }
 }
 
-int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant,
-                       Diagnostics* diagnostics, FilePtr file = nullptr) {
+int16_t read_html_file(Document& document, const char* path, FilePtr file,
+                       const HtmlVariant& variant, Diagnostics* diagnostics) {
   if (path[0] == '\0') return 0;
   std::string reason;
   if (file == nullptr) file = open_for_reading(path, &reason);
@@ -232,15 +232,15 @@ int16_t read_html_file(Document& document, const char* path, const HtmlVariant& 
 }  // namespace
 
 int16_t read_html(Document& document, Diagnostics* diagnostics, FilePtr file) {
-  return read_html_file(document, document.path.c_str(), HTML_FILE, diagnostics, std::move(file));
+  return read_html_file(document, document.path.c_str(), std::move(file), HTML_FILE, diagnostics);
 }
 
 int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics) {
-  return read_html_file(document, path, WORD_CONVERSION, diagnostics);
+  return read_html_file(document, path, nullptr, WORD_CONVERSION, diagnostics);
 }
 
 int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics) {
-  return read_html_file(document, path, PDF_CONVERSION, diagnostics);
+  return read_html_file(document, path, nullptr, PDF_CONVERSION, diagnostics);
 }
 
 }  // namespace varneth

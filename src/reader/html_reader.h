@@ -14,10 +14,12 @@
 namespace varneth {
 
 // Reads the HTML or XML file named by the Document's `path` into its Sentences and
-// title; or, when `file` is given, the markup open there (the path then only names
-// it). Returns 1 when read (to its end or to a limit), 0 when the path is empty or the
-// file cannot be opened; with 0 the Document is unchanged. Records in `diagnostics`,
-// unless null, why the file was not opened, or a limit that ended the reading.
+// title: from `file` when given, else from the file it opens at that path. `file` is the
+// path opened with open_for_reading, or bytes that the path only names (a document held
+// in memory). Returns 1 when read (to its end or to a limit), 0 when the path is empty
+// or the file cannot be opened; with 0 the Document is unchanged. Records in
+// `diagnostics`, unless null, why the file was not opened, or a limit that ended the
+// reading.
 int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr);
 
 // The same for the HTML that the Word converter wrote to `path`; line-break tags are

@@ -35,12 +35,15 @@ void write_message(OutputBuffer& out, int32_t out_size, const char* format, cons
   out.length = written < 0 ? 0 : (written < out_size ? written : out_size - 1);
 }
 
-// Whether the Document's file can be opened for reading; records why not.
-bool file_opens(const Document& document, const char* role, Diagnostics* diagnostics) {
+// The Document's file, opened for reading once, to be read later from what was
+// checked now; null, with the reason recorded, when it cannot be opened.
+FilePtr open_document(const Document& document, const char* role, Diagnostics* diagnostics) {
   std::string reason;
-  if (open_for_reading(document.path.c_str(), &reason) != nullptr) return true;
-  record_failure(diagnostics, document.path + ": cannot open " + role + ": " + reason);
-  return false;
+  FilePtr file = open_for_reading(document.path.c_str(), &reason);
+  if (file == nullptr) {
+    record_failure(diagnostics, document.path + ": cannot open " + role + ": " + reason);
+  }
+  return file;
 }
 
 // Cuts the path back to its last '\' or '/', which stays; no separator leaves "".
@@ -60,12 +63,24 @@ BigramProfile comparison_profile(const char* data_dir) {
   return german;
 }
 
-// Reads, counts, normalises and weights one Document, `role` to the run. False, with
-// the reason recorded, when it could not be read or yielded no Sentence.
-bool prepare(Document& document, const char* role, const Settings& settings, int32_t keep_temp,
-             const BigramProfile& german, Diagnostics* diagnostics, FilePtr file = nullptr) {
-  if (read_document(document, settings.data_dir, settings.temp_html_path, keep_temp, diagnostics,
-                    std::move(file)) == 0) {
+// What reading a Document needs beside the Document and its file.
+struct Reading {
+  const Settings& settings;
+  int32_t keep_temp;
+  const BigramProfile& german;
+  const ConversionSetup& conversion;
+  Diagnostics* diagnostics;
+};
+
+// Reads (from `file`, which `open_file` says what it is), counts, normalises and weights
+// one Document, `role` to the run. False, with the reason recorded, when it could not
+// be read or yielded no Sentence.
+bool prepare(Document& document, FilePtr file, OpenFile open_file, const char* role,
+             const Reading& reading) {
+  Diagnostics* diagnostics = reading.diagnostics;
+  if (read_document(document, reading.settings.data_dir, reading.settings.temp_html_path,
+                    reading.keep_temp, diagnostics, std::move(file), open_file,
+                    reading.conversion) == 0) {
     record_failure(diagnostics, document.path + ": cannot read " + role);
     return false;
   }
@@ -75,7 +90,7 @@ bool prepare(Document& document, const char* role, const Settings& settings, int
     record_failure(diagnostics, document.path + ": no sentence found in " + role);
     return false;
   }
-  choose_language(document, german);
+  choose_language(document, reading.german);
   return true;
 }
 
@@ -147,7 +162,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
                   int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics,
-                  SummaryReport* report, FilePtr input_file, const SummaryInspector& inspect) try {
+                  const ConversionSetup& conversion, SummaryReport* report, FilePtr input_file,
+                  const SummaryInspector& inspect) try {
   // The private copies; a text that does not fit its field is refused rather than cut,
   // since a cut path would name another file.
   Settings settings;
@@ -168,24 +184,30 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   const BigramProfile german = comparison_profile(settings.data_dir);
 
   DocumentPtr input = create_document(settings.input_path);
-  if (input_file == nullptr && !file_opens(*input, INPUT_ROLE, diagnostics)) {
+  // A file of the caller's holds bytes that the input's path only names.
+  const OpenFile input_open_file =
+      input_file != nullptr ? OpenFile::named_by_path : OpenFile::of_path;
+  if (input_file == nullptr) input_file = open_document(*input, INPUT_ROLE, diagnostics);
+  if (input_file == nullptr) {
     write_message(out, out_size, INPUT_NOT_FOUND, input->path.c_str());
     return -1;
   }
   DocumentPtr reference;
+  FilePtr reference_file;
   if (settings.reference_path[0] != '\0') {
     reference = create_document(settings.reference_path);
-    if (!file_opens(*reference, REFERENCE_ROLE, diagnostics)) {
+    reference_file = open_document(*reference, REFERENCE_ROLE, diagnostics);
+    if (reference_file == nullptr) {
       write_message(out, out_size, REFERENCE_NOT_FOUND, reference->path.c_str());
       return -1;
     }
     input->reference = reference.get();
   }
 
-  if (!prepare(*input, INPUT_ROLE, settings, keep_temp, german, diagnostics,
-               std::move(input_file)) ||
-      (reference &&
-       !prepare(*reference, REFERENCE_ROLE, settings, keep_temp, german, diagnostics))) {
+  const Reading reading{settings, keep_temp, german, conversion, diagnostics};
+  if (!prepare(*input, std::move(input_file), input_open_file, INPUT_ROLE, reading) ||
+      (reference && !prepare(*reference, std::move(reference_file), OpenFile::of_path,
+                             REFERENCE_ROLE, reading))) {
     write_message(out, out_size, NO_SUMMARY);
     return -1;
   }

@@ -10,6 +10,7 @@
 #include "common/diagnostics.h"
 #include "common/file_access.h"
 #include "common/records.h"
+#include "reader/converter.h"
 #include "summary/output_buffer.h"
 #include "summary/summary_output.h"
 
@@ -46,17 +47,18 @@ using SummaryInspector =
 // or -1 with a message, or nothing when a relevance threshold failed, in `out`.
 // Unless `diagnostics` is null, records there why it failed with a message (then and
 // only then its `failure` is set) and notes on a document read only up to a limit,
-// an empty summary after a failed threshold, and a summary cut at `out_size`. Fills
-// `report` unless it is null. When `input_file` is given, it holds the input's bytes
-// open for reading, and `input_path` only names the input and its kind (see
+// an empty summary after a failed threshold, and a summary cut at `out_size`.
+// `conversion` says where a converter's output goes and which control may end it.
+// Fills `report` unless it is null. When `input_file` is given, it holds the input's
+// bytes open for reading, and `input_path` only names the input and its kind (see
 // read_document). `inspect`, when set, is called once the summary is written.
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
                   int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics = nullptr,
-                  SummaryReport* report = nullptr, FilePtr input_file = nullptr,
-                  const SummaryInspector& inspect = {});
+                  const ConversionSetup& conversion = {}, SummaryReport* report = nullptr,
+                  FilePtr input_file = nullptr, const SummaryInspector& inspect = {});
 
 // Whether a summary was made by a call of summarize that returned `result` and left
 // `out`: a failure leaves its message, a failed threshold only an empty buffer.

@@ -1,14 +1,17 @@
 #include "reader/document_reader.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,12 +37,14 @@ struct Read {
 };
 
 Read read(const std::string& path, const std::string& data_dir = "",
-          const std::string& temp_html_path = "", int32_t keep_temp = 0, FilePtr file = nullptr) {
+          const std::string& temp_html_path = "", int32_t keep_temp = 0,
+          const ConversionSetup& conversion = {}, FilePtr named_bytes = nullptr) {
   auto document = std::make_unique<Document>();
   document->path = path;
   Diagnostics diagnostics;
-  const int16_t result = read_document(*document, data_dir.c_str(), temp_html_path.c_str(),
-                                       keep_temp, &diagnostics, std::move(file));
+  const int16_t result =
+      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp, &diagnostics,
+                    std::move(named_bytes), OpenFile::named_by_path, conversion);
   return {result, test::sentence_texts(*document), document->path, diagnostics};
 }
 
@@ -106,6 +111,30 @@ TEST(ReadDocument, RemovesEnclosingQuotesFromThePath) {
   EXPECT_EQ(read("\"\"").path, "");
 }
 
+// The file the caller opened is what is read, whatever the path names by now; only a
+// path that lost its quotes names another file, which is opened.
+TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
+  test::TempDir dir;
+  const std::string checked = dir.write("checked.txt", "Gepruefter Text.");
+  const std::string path = dir.write("a.txt", "Anderer Text.");
+  struct Case {
+    std::string path;
+    Sentences sentences;
+  };
+  const Case cases[] = {
+      {path, {"Gepruefter Text."}},
+      {dir.path() + "/missing.htm", {"Gepruefter Text."}},
+      {"\"" + path + "\"", {"Anderer Text."}},
+  };
+  for (const Case& c : cases) {
+    auto document = std::make_unique<Document>();
+    document->path = c.path;
+    EXPECT_EQ(read_document(*document, "", "", 0, nullptr, open_for_reading(checked.c_str())), 1)
+        << c.path;
+    EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
+  }
+}
+
 TEST(ReadDocument, FailsOnMissingFilesAndFolders) {
   test::TempDir dir;
   ASSERT_EQ(mkdir((dir.path() + "/folder.htm").c_str(), 0700), 0);
@@ -147,7 +176,8 @@ class Conversion : public ::testing::Test {
   }
 
   // Reads `document_path` with our standard output and standard error caught in files.
-  Read convert(const std::string& document_path, int32_t keep_temp = 0, FilePtr file = nullptr) {
+  Read convert(const std::string& document_path, int32_t keep_temp = 0,
+               const ConversionSetup& conversion = {}, FilePtr named_bytes = nullptr) {
     std::fflush(stdout);
     std::fflush(stderr);
     const int saved_out = dup(1);
@@ -156,8 +186,8 @@ class Conversion : public ::testing::Test {
     std::FILE* err = std::fopen((dir_.path() + "/stderr").c_str(), "w");
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
-    const Read outcome =
-        read(document_path, data_dir_, temp_html_path_, keep_temp, std::move(file));
+    const Read outcome = read(document_path, data_dir_, temp_html_path_, keep_temp, conversion,
+                              std::move(named_bytes));
     dup2(saved_out, 1);
     dup2(saved_err, 2);
     close(saved_out);
@@ -215,8 +245,9 @@ TEST_F(Conversion, RunsTheConverterAndReadsItsHtmlFromAPrivateFolder) {
   EXPECT_TRUE(tmp_entries().empty());
 }
 
-// A document open in a file is handed to the converter as /proc/self/fd/N, which it
-// inherits though the descriptor closes on exec everywhere else.
+// Bytes open in a file that the path only names are handed to the converter as
+// /proc/self/fd/N, which it inherits though the descriptor closes on exec everywhere
+// else.
 TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
   dir_.write("Deskmind/vrncvwrd.exe", "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + dir_.path() +
                                           "/args'\n{ printf '<p>'; cat \"$1\"; } > \"$2\"\n");
@@ -225,11 +256,21 @@ TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
   ASSERT_GE(fd, 3);
   ASSERT_EQ(write(fd, "Aus dem Speicher gelesen.", 25), 25);
   FilePtr file(fdopen(fd, "rb"));
-  const Read outcome = convert("letter.doc", 0, std::move(file));
+  const Read outcome = convert("letter.doc", 0, {}, std::move(file));
   EXPECT_EQ(outcome.result, 1);
   EXPECT_EQ(outcome.sentences, (Sentences{"Aus dem Speicher gelesen."}));
   EXPECT_EQ(args(), (std::vector<std::string>{"/proc/self/fd/" + std::to_string(fd)}));
   EXPECT_EQ(outcome.path, "letter.doc");
+
+  // The path itself, opened, is closed instead: the converter opens the path.
+  const std::string doc = dir_.write("letter.doc", "Aus der Datei gelesen.");
+  auto document = std::make_unique<Document>();
+  document->path = doc;
+  EXPECT_EQ(read_document(*document, data_dir_.c_str(), temp_html_path_.c_str(), 0, nullptr,
+                          open_for_reading(doc.c_str()), OpenFile::of_path),
+            1);
+  EXPECT_EQ(test::sentence_texts(*document), (Sentences{"Aus der Datei gelesen."}));
+  EXPECT_EQ(args(), (std::vector<std::string>{doc}));
 }
 
 TEST(ReadDocument, KnowsTheDocumentsThatNeedAConverter) {
@@ -304,6 +345,75 @@ TEST_F(Conversion, SaysHowAConverterThatWroteNothingEnded) {
   ASSERT_EQ(chmod(program.c_str(), 0644), 0);
   EXPECT_EQ(convert(doc).diagnostics.failure,
             doc + ": the Word converter " + program + " cannot be started: Permission denied");
+}
+
+// What the converter prints goes to the caller's text instead of our standard error.
+TEST_F(Conversion, CatchesTheConvertersOutputWhenAsked) {
+  install("vrncvpdf.exe");
+  std::string caught;
+  const Read outcome = convert(dir_.write("report.pdf", "%PDF"), 0, {.caught = &caught});
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(caught, "converter output\n");
+  EXPECT_EQ(test::read_file(dir_.path() + "/stderr"), "");
+}
+
+// Conversions on many threads at once, each with its output caught: each reads its own
+// document and catches its own converter's line.
+TEST_F(Conversion, ConvertsOnManyThreadsAtOnce) {
+  dir_.write(
+      "Deskmind/vrncvpdf.exe",
+      "#!/bin/sh\necho \"$1\"\nprintf '<p>Dokument %s.' \"$(basename \"$1\" .pdf)\" > \"$2\"\n");
+  ASSERT_EQ(chmod((data_dir_ + "vrncvpdf.exe").c_str(), 0755), 0);
+  constexpr int THREADS = 8;
+  std::vector<Read> outcomes(THREADS);
+  std::vector<std::string> caught(THREADS);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < THREADS; ++i) {
+    const std::string pdf = dir_.write(std::to_string(i) + ".pdf", "%PDF");
+    threads.emplace_back([&, i, pdf] {
+      outcomes[i] = read(pdf, data_dir_, temp_html_path_, 0, {.caught = &caught[i]});
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int i = 0; i < THREADS; ++i) {
+    const std::string name = std::to_string(i);
+    EXPECT_EQ(outcomes[i].sentences, Sentences{"Dokument " + name + "."}) << name;
+    EXPECT_EQ(caught[i], dir_.path() + "/" + name + ".pdf\n") << name;
+  }
+  EXPECT_TRUE(tmp_entries().empty());
+}
+
+// A cancel from another thread, as a library's caller might give one: the converter
+// ends, nothing of its output is read, the private folder goes, and no later
+// conversion through that control starts.
+TEST_F(Conversion, ACancelEndsTheConversionForGood) {
+  const std::string started = dir_.path() + "/started";
+  dir_.write("Deskmind/vrncvpdf.exe", "#!/bin/sh\nprintf '<p>Ein Teil.' > \"$2\"\necho $$ > '" +
+                                          started + ".new'\nmv '" + started + ".new' '" + started +
+                                          "'\nexec sleep 60\n");
+  const std::string program = data_dir_ + "vrncvpdf.exe";
+  ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  const std::string pdf = dir_.write("report.pdf", "%PDF");
+  ConversionControl control;
+  std::thread canceller([&] {
+    for (int i = 0; i < 2000 && !fs::exists(started); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    control.cancel();
+  });
+  const Read outcome = convert(pdf, 0, {.control = &control});
+  canceller.join();
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.sentences, Sentences{});
+  EXPECT_EQ(outcome.diagnostics.failure,
+            pdf + ": the PDF converter " + program + " " + CONVERSION_CANCELLED);
+  EXPECT_TRUE(tmp_entries().empty());
+  const pid_t converter = std::stoi(test::read_file(started));
+  EXPECT_EQ(kill(converter, 0), -1);  // reaped, not only dead
+
+  EXPECT_EQ(convert(pdf, 0, {.control = &control}).diagnostics.failure,
+            pdf + ": cannot make a private folder for its conversion in " + tmp_ +
+                ": Operation canceled");
 }
 
 TEST_F(Conversion, RefusesPathsThatWouldNotFitTheArgumentBuffers) {

@@ -33,7 +33,7 @@ SummarizeOutcome call_summarize(const SummarizeCall& call) {
                 call.reference_path ? call.reference_path->c_str() : nullptr, out, call.out_size,
                 call.percent_mode, call.amount, call.min_relevance, call.min_doc_relevance,
                 call.original_order, call.quiet, call.keep_temp, call.html_output,
-                &outcome.diagnostics, &outcome.report, std::move(input_file), inspect);
+                &outcome.diagnostics, {}, &outcome.report, std::move(input_file), inspect);
   const auto length = static_cast<std::size_t>(out.length);
   outcome.terminated = out.length >= 0 && out.length < call.out_size && buffer[length] == '\0';
   if (outcome.terminated) outcome.text.assign(out.data, length);
