@@ -27,7 +27,13 @@ __all__ = ["Error", "Sentence", "Summary", "summarize", "version"]
 class Error(Exception):
     """A document could not be summarised. The message says why, in English, as the
     program's diagnostics say it (a missing file, an extension that is not read, a
-    document without sentences, a converter that failed, an unknown encoding)."""
+    document without sentences, a converter that failed, an unknown encoding);
+    `notes` holds what else there is to say, as a summary's notes do (the line of a
+    converter that failed, say)."""
+
+    def __init__(self, message: str, notes: Optional[List[str]] = None):
+        super().__init__(message)
+        self.notes = list(notes or [])
 
 
 @dataclass(frozen=True)
@@ -44,8 +50,9 @@ class Sentence:
 class Summary:
     """The summary of one document: the language it was classed in ("de" or "en"),
     its sentences in the order chosen, the encoding the document was read in, and the
-    notes that the program prints on standard error beside a summary (a document read
-    only up to a limit, why a summary is empty, a summary cut at 64,000 bytes). A
+    notes that the program prints on standard error beside a summary (what a converter
+    printed, a document read only up to a limit, why a summary is empty, a summary cut
+    at 64,000 bytes). A
     summary whose best sentence or document falls below its threshold has no
     sentences, and a note says why."""
 
@@ -126,16 +133,16 @@ def _take(handle) -> Summary:
     if not handle:
         raise MemoryError("varneth: no memory for a summary")
     try:
+        notes = [_text(_C.varneth_summary_note(handle, i))
+                 for i in range(_C.varneth_summary_note_count(handle))]
         if not _C.varneth_summary_ok(handle):
-            raise Error(_text(_C.varneth_summary_error(handle)))
+            raise Error(_text(_C.varneth_summary_error(handle)), notes)
         sentences = [
             Sentence(_text(_C.varneth_summary_text(handle, i)),
                      _C.varneth_summary_relevance(handle, i),
                      _C.varneth_summary_position(handle, i))
             for i in range(_C.varneth_summary_count(handle))
         ]
-        notes = [_text(_C.varneth_summary_note(handle, i))
-                 for i in range(_C.varneth_summary_note_count(handle))]
         return Summary(_text(_C.varneth_summary_language(handle)), sentences,
                        _text(_C.varneth_summary_encoding(handle)), notes)
     finally:

@@ -1,5 +1,6 @@
 #include "library/library_call.h"
 
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -8,9 +9,11 @@
 #include "common/settings.h"
 #include "encoding/encoding_label.h"
 #include "installation/installation_lookup.h"
+#include "library/converter_notes.h"
 #include "library/document_text.h"
 #include "library/memory_document.h"
 #include "library/own_file.h"
+#include "reader/converter.h"
 #include "reader/document_reader.h"
 #include "summary/pipeline.h"
 
@@ -88,6 +91,15 @@ FilePtr open_document(const LibraryDocument& document, varneth_summary& summary)
   return file;
 }
 
+// The notes as the program prints them: what the converters printed, then the notes
+// of the run.
+std::vector<std::string> all_notes(const std::string& caught, std::vector<std::string> run_notes) {
+  std::vector<std::string> notes = converter_notes(caught);
+  notes.insert(notes.end(), std::make_move_iterator(run_notes.begin()),
+               std::make_move_iterator(run_notes.end()));
+  return notes;
+}
+
 }  // namespace
 
 LibraryDocument memory_document(const char* data, std::size_t size, const char* extension) {
@@ -110,12 +122,16 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
   std::vector<char> buffer(SUMMARY_BUFFER_SIZE, '\0');
   OutputBuffer out{buffer.data(), 0};
   Diagnostics diagnostics;
+  // Each call has a control of its own and nothing but the call can reach it; what the
+  // converters print is caught, since the library prints nothing.
+  ConversionControl control;
+  std::string caught;
   const SentenceBudget budget = sentence_budget(options.percent, options.sentences);
   const int32_t result = summarize(
       settings.data_dir, document.path.c_str(), settings.temp_html_path, options.reference_path,
       out, SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, options.min_relevance,
       options.min_document_relevance, options.document_order != 0 ? 1 : 0, 1, 0, 0, &diagnostics,
-      {}, nullptr, std::move(file),
+      {.caught = &caught, .control = &control}, nullptr, std::move(file),
       [&summary](const Document& input, const std::vector<PrintedSentence>& printed) {
         take_written(summary, input, printed);
       });
@@ -125,7 +141,7 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
     fail(summary,
          diagnostics.failure.empty() ? "no summary could be made" : std::move(diagnostics.failure));
   }
-  summary.notes = std::move(diagnostics.notes);
+  summary.notes = all_notes(caught, std::move(diagnostics.notes));
 }
 
 }  // namespace varneth

@@ -117,6 +117,23 @@ std::optional<std::string> converter_input(const Document& document, const FileP
   return descriptor_path(fd);
 }
 
+// Each mention of `input` in `text` from `from` on, that text not followed by another
+// digit, becomes the document's `path`: what a converter says of the descriptor it
+// was handed, it says of the document.
+void name_document(std::string& text, std::size_t from, const std::string& input,
+                   const std::string& path) {
+  for (std::size_t at = text.find(input, from); at != std::string::npos;
+       at = text.find(input, at)) {
+    const std::size_t end = at + input.size();
+    if (end < text.size() && is_ascii_digit(text[end])) {
+      at = end;
+      continue;
+    }
+    text.replace(at, input.size(), path);
+    at += path.size();
+  }
+}
+
 // Whether a conversion can start: there is a temporary path, and every path fits.
 // Records why not.
 bool can_convert(const Document& document, const std::string& input, const std::string& program,
@@ -139,8 +156,12 @@ bool can_convert(const Document& document, const std::string& input, const std::
 int16_t run_and_read(Document& document, DocumentKind kind, const std::string& input,
                      const std::string& program, const ConversionDir& dir,
                      ConversionControl& control, std::string* caught, Diagnostics* diagnostics) {
+  const std::size_t caught_before = caught != nullptr ? caught->size() : 0;
   std::string ending =
       run_converter(program.c_str(), input.c_str(), dir.output_path().c_str(), control, caught);
+  if (caught != nullptr && input != document.path) {
+    name_document(*caught, caught_before, input, document.path);
+  }
   // A cancelled conversion is not read, whatever it left behind.
   if (control.cancelled()) ending = CONVERSION_CANCELLED;
   const char* html = dir.output_path().c_str();

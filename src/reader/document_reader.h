@@ -36,7 +36,8 @@ enum class OpenFile {
 // opened); it is closed before a converter runs, which opens the path itself. Bytes
 // that the path only names: the path gives the kind, the readers read the file, and a
 // converter reads it as /proc/self/fd/N (a stream without a descriptor cannot be
-// converted). `conversion` says how a converter is run.
+// converted), and what it prints of that path is caught with the document's path in
+// its place. `conversion` says how a converter is run.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
                       int32_t keep_temp, Diagnostics* diagnostics = nullptr, FilePtr file = nullptr,
                       OpenFile open_file = OpenFile::of_path,

@@ -1,11 +1,12 @@
 // The C interface as its header promises it: the defaults, what every accessor gives
 // for a failed summary and out of range, each failure with its reason, an empty summary,
-// positions, the NUL character, a sentence cut at the buffer, and that nothing is
-// printed.
+// positions, the NUL character, a sentence cut at the buffer, that nothing is printed
+// and that what a converter prints becomes notes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -219,30 +220,84 @@ TEST_F(Interface, CutsTheLastSentenceWhereTheProgramDoes) {
                                             "limit of the output"});
 }
 
-// Nothing reaches standard output or standard error, whatever the document; a
-// percent summary has no count line.
-TEST_F(Interface, PrintsNothing) {
+// What reaches our standard output and standard error, both redirected to one file,
+// while `run` runs.
+template <typename Run>
+std::string printed_while(const std::string& file, Run run) {
   std::fflush(stdout);
   std::fflush(stderr);
   const int saved_out = dup(1);
   const int saved_err = dup(2);
-  const std::string out_file = dir_.path() + "/out";
-  std::FILE* caught = std::fopen(out_file.c_str(), "w");
+  std::FILE* caught = std::fopen(file.c_str(), "w");
   dup2(fileno(caught), 1);
   dup2(fileno(caught), 2);
-  const varneth_options percent = options_with(0, 50);
-  for (const std::string name :
-       {"examples/kaffee.txt", "examples/honeybees.html", "tests/converters/fixtures/english.pdf",
-        "tests/converters/fixtures/german.doc", "tests/golden/fill.txt"}) {
-    varneth_summary_free(varneth_summarize_file((SOURCE + "/" + name).c_str(), &percent));
-  }
+  run();
   std::fflush(stdout);
+  std::fflush(stderr);
   dup2(saved_out, 1);
   dup2(saved_err, 2);
   close(saved_out);
   close(saved_err);
   std::fclose(caught);
-  EXPECT_EQ(test::read_file(out_file), "");
+  return test::read_file(file);
+}
+
+// Nothing reaches standard output or standard error, whatever the document; a
+// percent summary has no count line.
+TEST_F(Interface, PrintsNothing) {
+  const varneth_options percent = options_with(0, 50);
+  const std::string printed = printed_while(dir_.path() + "/out", [&] {
+    for (const std::string name :
+         {"examples/kaffee.txt", "examples/honeybees.html", "tests/converters/fixtures/english.pdf",
+          "tests/converters/fixtures/german.doc", "tests/golden/fill.txt",
+          "tests/converters/fixtures/corrupt.pdf", "tests/converters/fixtures/text.doc"}) {
+      varneth_summary_free(varneth_summarize_file((SOURCE + "/" + name).c_str(), &percent));
+    }
+  });
+  EXPECT_EQ(printed, "");
+}
+
+// A converter that fails prints its line into the summary's notes, the first of them,
+// and nothing onto our standard error; a document held in memory, which its
+// converter reads as /proc/self/fd/N, is called by its name there as well.
+TEST_F(Interface, TurnsWhatAConverterPrintsIntoNotes) {
+  const std::string bin = std::filesystem::path(VARNETH_PROGRAM).parent_path().string();
+  const std::string pdf = SOURCE + "/tests/converters/fixtures/corrupt.pdf";
+  const std::string doc = SOURCE + "/tests/converters/fixtures/text.doc";
+  const std::string pdf_bytes = test::read_file(pdf);
+  const std::string doc_bytes = test::read_file(doc);
+  const std::string pdf_failed = " is not a readable PDF document";
+  const std::string doc_failed = " is not a readable Word 97-2003 document";
+  struct Case {
+    std::string name;  // of the document in the summary
+    const std::string& bytes;
+    bool in_memory;
+    std::string converter;
+    std::string own_line;  // after the document's name
+  };
+  const Case cases[] = {
+      {pdf, pdf_bytes, false, "PDF converter " + bin + "/vrncvpdf.exe", pdf_failed},
+      {"<buffer>.pdf", pdf_bytes, true, "PDF converter " + bin + "/vrncvpdf.exe", pdf_failed},
+      {doc, doc_bytes, false, "Word converter " + bin + "/vrncvwrd.exe", doc_failed},
+      {"<buffer>.doc", doc_bytes, true, "Word converter " + bin + "/vrncvwrd.exe", doc_failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SummaryPtr summary;
+    const std::string printed = printed_while(dir_.path() + "/out", [&] {
+      const std::string extension = std::filesystem::path(c.name).extension().string();
+      summary.reset(c.in_memory ? varneth_summarize_buffer(c.bytes.data(), c.bytes.size(),
+                                                           extension.c_str(), nullptr)
+                                : varneth_summarize_file(c.name.c_str(), nullptr));
+    });
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(varneth_summary_ok(summary.get()), 0);
+    EXPECT_EQ(varneth_summary_error(summary.get()),
+              c.name + ": the " + c.converter + " failed with exit status 1");
+    const std::string program = c.converter.substr(c.converter.rfind('/') + 1);
+    EXPECT_EQ(test::library_view(summary.get()).notes,
+              std::vector<std::string>{program + ": " + c.name + c.own_line});
+  }
 }
 
 TEST_F(Interface, KnowsItsVersion) {

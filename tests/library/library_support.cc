@@ -174,8 +174,10 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
   SummaryView view;
   view.ok = quiet.status == 0;
   std::istringstream lines(quiet.err);
+  // The program's own lines after its name; a converter's as the converter printed it.
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(PREFIX, 0) == 0) view.notes.push_back(line.substr(PREFIX.size()));
+    if (line.empty()) continue;
+    view.notes.push_back(line.rfind(PREFIX, 0) == 0 ? line.substr(PREFIX.size()) : line);
   }
   if (!view.ok) {
     if (!view.notes.empty()) view.error = view.notes.back();

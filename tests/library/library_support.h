@@ -25,7 +25,7 @@ struct SummaryLine {
 struct SummaryView {
   bool ok = false;
   std::string error;               // the reason of a failure
-  std::vector<std::string> notes;  // the other diagnostics
+  std::vector<std::string> notes;  // a converter's lines, then the other diagnostics
   std::vector<SummaryLine> sentences;
   // The relevance lines of the program's ranked output that no sentence follows: a
   // sentence with the same score as the one before it is not printed there.
@@ -44,7 +44,8 @@ std::vector<std::vector<std::string>> agreement_option_sets();
 // installation, so that its data directory is the build folder) prints for
 // `document` with `options`: the sentences of its -q output in UTF-8, each with the
 // relevance of its line in the output without -q (in document order the relevance
-// the sentence has in ranked order, where it shows one), and its diagnostics.
+// the sentence has in ranked order, where it shows one), and the lines of its standard
+// error: what a converter printed, then its diagnostics.
 SummaryView program_summary(const std::string& document, const std::vector<std::string>& options,
                             const std::string& program = VARNETH_PROGRAM,
                             const RunOptions& run = {});

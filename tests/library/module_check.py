@@ -60,6 +60,17 @@ assert fails(lambda: varneth.summarize(KAFFEE, encoding="klingon")) == "unknown 
 assert varneth.summarize(KAFFEE, encoding="utf-8", sentences=1).sentences
 assert fails(lambda: varneth.summarize(b"Ein Satz.", extension=".rtf")).startswith(
     "<buffer>.rtf: a document ending in .rtf is not read")
+CORRUPT = os.path.join(SOURCE, "tests", "converters", "fixtures", "corrupt.pdf")
+with open(CORRUPT, "rb") as document:
+    corrupt_bytes = document.read()
+for source, name in ((CORRUPT, CORRUPT), (corrupt_bytes, "<buffer>.pdf")):
+    try:
+        varneth.summarize(source, extension=".pdf" if name != CORRUPT else None)
+        raise AssertionError("no error from " + name)
+    except varneth.Error as error:
+        assert str(error).startswith(name + ": the PDF converter "), error
+        assert error.notes == ["vrncvpdf.exe: %s is not a readable PDF document" % name], error.notes
+assert varneth.Error("why").notes == []
 fails(lambda: varneth.summarize(KAFFEE, extension=".txt"), TypeError)
 fails(lambda: varneth.summarize(42), TypeError)
 

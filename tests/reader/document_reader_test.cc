@@ -273,6 +273,23 @@ TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
   EXPECT_EQ(args(), (std::vector<std::string>{doc}));
 }
 
+// What the converter prints of the descriptor it was handed, caught, names the
+// document instead; what was caught before, and a longer descriptor path, stay.
+TEST_F(Conversion, NamesTheDocumentInWhatItsConverterSaysOfItsDescriptor) {
+  dir_.write("Deskmind/vrncvwrd.exe",
+             "#!/bin/sh\necho \"vrncvwrd.exe: $1 is odd\"\necho \"${1}0 $1x\"\n"
+             "printf '<p>Ein Satz.' > \"$2\"\n");
+  ASSERT_EQ(chmod((data_dir_ + "vrncvwrd.exe").c_str(), 0755), 0);
+  const int fd = memfd_create("document", MFD_CLOEXEC);
+  ASSERT_GE(fd, 3);
+  const std::string handed = "/proc/self/fd/" + std::to_string(fd);
+  std::string caught = handed + " before\n";
+  const Read outcome = convert("<buffer>.doc", 0, {.caught = &caught}, FilePtr(fdopen(fd, "rb")));
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(caught,
+            handed + " before\nvrncvwrd.exe: <buffer>.doc is odd\n" + handed + "0 <buffer>.docx\n");
+}
+
 TEST(ReadDocument, KnowsTheDocumentsThatNeedAConverter) {
   const std::pair<const char*, bool> cases[] = {
       {"a.pdf", true},  {"a.PDF", true},   {"a.doc\"", true}, {"a.Doc", true}, {"a.txt", false},

@@ -5,13 +5,13 @@
  *
  * Every function may be called from many threads at once; a summary, once made, is
  * only read, so it may be read from any thread until it is freed. The library keeps
- * no state between calls, installs no signal handler and prints nothing of its own
- * (a converter that fails on a PDF or Word document prints its own line on standard
- * error). It finds its installation (the converter programs for PDF and Word
- * documents, an optional German profile file) through the registry file as the
- * program does: the file named by $VARNETH_REGISTRY, else etc/varneth/registry.reg
- * below the prefix the library is installed in, else the system's; without one, the
- * data directory is the library's own folder. */
+ * no state between calls, installs no signal handler and prints nothing: what a
+ * converter of a PDF or Word document prints becomes notes of the summary. It finds
+ * its installation (the converter programs for PDF and Word documents, an optional
+ * German profile file) through the registry file as the program does: the file named
+ * by $VARNETH_REGISTRY, else etc/varneth/registry.reg below the prefix the library is
+ * installed in, else the system's; without one, the data directory is the library's
+ * own folder. */
 #ifndef VARNETH_VARNETH_H
 #define VARNETH_VARNETH_H
 
@@ -109,10 +109,12 @@ VARNETH_API int32_t varneth_summary_position(const varneth_summary* s, size_t i)
  * it ("windows-1252", "UTF-8"); "" for a failed summary. Owned by the summary. */
 VARNETH_API const char* varneth_summary_encoding(const varneth_summary* s);
 
-/* The number of notes: the diagnostics that the program prints on standard error
- * beside a summary (a document read only up to a limit, why a summary is empty, a
- * summary cut at 64,000 bytes), in the order they arose; the reason of a failure is
- * the error, not a note. */
+/* The number of notes: what the program prints on standard error beside a summary, in
+ * the same order. First each line that a converter printed (why a PDF or Word document
+ * could not be converted, say; a document held in memory is called by its name there
+ * too), then the diagnostics (a document read only up to a limit, why a summary is
+ * empty, a summary cut at 64,000 bytes) in the order they arose; the reason of a
+ * failure is the error, not a note. */
 VARNETH_API size_t varneth_summary_note_count(const varneth_summary* s);
 
 /* Note `i` (0 to note count - 1), in English; NULL when `i` is out of range. Owned by
