@@ -37,13 +37,8 @@ int write_all(int fd, const char* data, std::size_t size) {
 // A stream over `fd`, which it takes over, moved above the standard descriptors so that
 // a converter's standard streams never replace it.
 FilePtr stream_of(int fd, std::string* reason) {
-  if (fd <= STDERR_FILENO) {
-    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    const int error = errno;
-    close(fd);
-    if (moved < 0) return refuse(error, reason);
-    fd = moved;
-  }
+  fd = above_standard_streams(fd);
+  if (fd < 0) return refuse(errno, reason);
   FilePtr file(fdopen(fd, "rb"));
   if (file == nullptr) {
     const int error = errno;
