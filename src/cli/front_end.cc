@@ -57,14 +57,16 @@ int32_t main(int argc, char** argv) {
   Settings settings;
   if (parse_options(settings, argc, argv) == 0) return EXIT_REFUSED;
 
-  std::vector<char> buffer(SUMMARY_BUFFER_SIZE, '\0');
-  OutputBuffer out{buffer.data(), 0};
+  // Room for the summary's characters in UTF-8.
+  std::vector<char> buffer(summary_buffer_bytes(SUMMARY_BUFFER_SIZE), '\0');
+  OutputBuffer out{buffer.data(), 0, static_cast<int32_t>(buffer.size())};
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
   const int32_t result = summarize(
       settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
       SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
-      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics);
+      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0,
+      settings.encoding_label, settings.utf8_output, &diagnostics);
 
   // The summary is written whole: a NUL byte of the document is printed like any other.
   std::fputs("Varneth Summary:\n\n", stdout);

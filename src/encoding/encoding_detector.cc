@@ -54,10 +54,9 @@ bool reads_ascii(const Encoding& encoding) {
   return decoded == expected;
 }
 
-std::optional<Encoding> declared_encoding(std::string_view head, bool file_ended) {
-  const std::optional<std::string_view> label = declared_label(head, file_ended);
-  if (!label) return std::nullopt;
-  std::optional<Encoding> encoding = find_encoding(*label);
+// The encoding that a declared `label` names, when a declaration may name it.
+std::optional<Encoding> declared_encoding(std::string_view label) {
+  std::optional<Encoding> encoding = find_encoding(label);
   if (!encoding) return std::nullopt;
   switch (encoding->kind) {
     case EncodingKind::utf_16le:
@@ -101,7 +100,8 @@ void scan_window(EncodingDetector& detector, const unsigned char* bytes, std::si
 
 void decide(EncodingDetector& detector, Encoding encoding, std::size_t mark_size,
             DetectionRule rule) {
-  detector.decision = EncodingDecision{std::move(encoding), mark_size, rule};
+  detector.decision =
+      EncodingDecision{std::move(encoding), mark_size, rule, std::move(detector.ignored_label)};
 }
 
 // Decides when the bytes fed so far allow it; `ended` tells that the file has ended.
@@ -121,9 +121,12 @@ void try_to_decide(EncodingDetector& detector, bool ended) {
     // Until a byte beyond the window arrives, the file may end with it.
     if (!ended && detector.offset <= DECLARATION_WINDOW) return;
     const bool ends_in_head = ended && detector.offset <= DECLARATION_WINDOW;
-    if (std::optional<Encoding> declared = declared_encoding(head, ends_in_head)) {
-      decide(detector, std::move(*declared), 0, DetectionRule::declaration);
-      return;
+    if (const std::optional<std::string_view> label = declared_label(head, ends_in_head)) {
+      if (std::optional<Encoding> declared = declared_encoding(*label)) {
+        decide(detector, std::move(*declared), 0, DetectionRule::declaration);
+        return;
+      }
+      detector.ignored_label = *label;
     }
     detector.declaration_read = true;
   }

@@ -153,16 +153,16 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics) {
+                      int32_t keep_temp, const Encoding* chosen, Diagnostics* diagnostics) {
   remove_quotes(document.path);
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, diagnostics);
+      return read_html(document, chosen, diagnostics);
     case DocumentKind::text:
-      return read_text(document, diagnostics);
+      return read_text(document, chosen, diagnostics);
     case DocumentKind::pdf:
     case DocumentKind::word:
       return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, diagnostics);

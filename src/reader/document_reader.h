@@ -6,6 +6,7 @@
 
 #include "common/diagnostics.h"
 #include "common/records.h"
+#include "encoding/encoding.h"
 
 namespace varneth {
 
@@ -16,11 +17,15 @@ inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
 // Reads the file named by the Document's `path` into its Sentence list. `data_dir`
 // ends with a separator (or is empty) and holds the converter programs;
 // `temp_html_path` is where a converter's HTML goes; `keep_temp` 1 keeps that file.
-// Returns the result of the reader that ran (1 read, 0 not), or 0 when none ran.
-// May remove enclosing double quotes from `path`. Records in `diagnostics`, unless
-// null, why the document was not read (its kind, its converter, its file), or a limit
-// that ended the reading.
+// An HTML, XML or text file is read in the encoding `chosen` names (unless null) or
+// its first bytes decide; a converter's HTML always in Windows-1252. The Document's
+// `encoding` tells which. Returns the result of the reader that ran (1 read, 0 not),
+// or 0 when none ran. May remove enclosing double quotes from `path`. Records in
+// `diagnostics`, unless null, why the document was not read (its kind, its converter,
+// its file), a limit that ended the reading, or what its user should know about its
+// encoding.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics = nullptr);
+                      int32_t keep_temp, const Encoding* chosen = nullptr,
+                      Diagnostics* diagnostics = nullptr);
 
 }  // namespace varneth

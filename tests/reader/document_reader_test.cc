@@ -36,8 +36,8 @@ Read read(const std::string& path, const std::string& data_dir = "",
   auto document = std::make_unique<Document>();
   document->path = path;
   Diagnostics diagnostics;
-  const int16_t result =
-      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp, &diagnostics);
+  const int16_t result = read_document(*document, data_dir.c_str(), temp_html_path.c_str(),
+                                       keep_temp, nullptr, &diagnostics);
   return {result, test::sentence_texts(*document), document->path, diagnostics};
 }
 

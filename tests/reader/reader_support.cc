@@ -40,7 +40,7 @@ ReadResult read_bytes(ReaderKind kind, const std::string& bytes) {
   int16_t result = 0;
   switch (kind) {
     case ReaderKind::html:
-      result = read_html(*document, &diagnostics);
+      result = read_html(*document, nullptr, &diagnostics);
       break;
     case ReaderKind::word_html:
       result = read_doc_html(*document, path.c_str(), &diagnostics);
@@ -49,7 +49,7 @@ ReadResult read_bytes(ReaderKind kind, const std::string& bytes) {
       result = read_pdf_html(*document, path.c_str(), &diagnostics);
       break;
     case ReaderKind::text:
-      result = read_text(*document, &diagnostics);
+      result = read_text(*document, nullptr, &diagnostics);
       break;
   }
   return {result, sentence_texts(*document), document->title, diagnostics, path};

@@ -36,13 +36,15 @@ Written write(const Fixture& fixture, OutputOptions options, int32_t out_size = 
   ref.max_score = fixture.q;
   ref.score = fixture.ref_score;
   document->score = fixture.input_score != 0 ? fixture.input_score : fixture.ref_score;
-  std::vector<char> buffer(static_cast<std::size_t>(out_size) + 64, 'X');
+  // UTF-8 needs up to UTF8_MAX_LENGTH bytes for each character.
+  const auto capacity = static_cast<std::size_t>(out_size) * (options.utf8 ? UTF8_MAX_LENGTH : 1);
+  std::vector<char> buffer(capacity + 64, 'X');
   buffer[0] = '\0';
-  OutputBuffer out{buffer.data(), 0};
+  OutputBuffer out{buffer.data(), 0, static_cast<int32_t>(capacity)};
   const int32_t result = write_summary(*document, ref, options, out, out_size);
   EXPECT_EQ(buffer[static_cast<std::size_t>(out.length)], '\0');
-  EXPECT_LT(out.length, out_size);
-  EXPECT_EQ(buffer[static_cast<std::size_t>(out_size)], 'X') << "written past the buffer";
+  EXPECT_LT(out.length, static_cast<int32_t>(capacity));
+  EXPECT_EQ(buffer[capacity], 'X') << "written past the buffer";
   return {result, std::string(out.data, static_cast<std::size_t>(out.length))};
 }
 
