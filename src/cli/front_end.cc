@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
@@ -57,9 +57,12 @@ int32_t main(int argc, char** argv) {
   Settings settings;
   if (parse_options(settings, argc, argv) == 0) return EXIT_REFUSED;
 
-  // Room for the summary's characters in UTF-8.
-  std::vector<char> buffer(summary_buffer_bytes(SUMMARY_BUFFER_SIZE), '\0');
-  OutputBuffer out{buffer.data(), 0, static_cast<int32_t>(buffer.size())};
+  // Room for the summary's characters in UTF-8, not cleared: only what is written is
+  // touched.
+  const std::size_t capacity = summary_buffer_bytes(SUMMARY_BUFFER_SIZE);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  buffer[0] = '\0';
+  OutputBuffer out{buffer.get(), 0, static_cast<int32_t>(capacity)};
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
   const int32_t result = summarize(

@@ -74,12 +74,18 @@ std::optional<Encoding> declared_encoding(std::string_view label) {
   return std::nullopt;
 }
 
+// The first byte above 127 in [bytes, end), or `end`; eight at a time, since a file may
+// hold megabytes of ASCII before one.
+const unsigned char* first_high_byte(const unsigned char* bytes, const unsigned char* end) {
+  while (end - bytes >= 8 && eight_ascii_bytes(bytes)) bytes += 8;
+  return std::find_if(bytes, end, [](unsigned char byte) { return byte > 127; });
+}
+
 // Follows the UTF-8 window over the next bytes of the file.
 void scan_window(EncodingDetector& detector, const unsigned char* bytes, std::size_t size) {
   std::size_t i = 0;
   if (!detector.window_open) {
-    const unsigned char* high =
-        std::find_if(bytes, bytes + size, [](unsigned char byte) { return byte > 127; });
+    const unsigned char* high = first_high_byte(bytes, bytes + size);
     if (high == bytes + size) return;
     i = static_cast<std::size_t>(high - bytes);
     detector.window_open = true;

@@ -118,7 +118,7 @@ void capture_title(HtmlPass& pass) {
       normalize_tag(pass.buffers.tag);
       if (compare_nocase(pass.buffers.tag, TITLE_END) == 0) break;
     } else if (!pass.pending.full()) {
-      pass.pending.store(byte, pass.input.character());
+      pass.pending.store(byte, pass.input);
     }
   }
   pass.document.title = pass.pending.text();
@@ -208,7 +208,7 @@ void on_entity(HtmlPass& pass) {
 
 void on_text_byte(HtmlPass& pass, int byte) {
   if (pass.variant.links && !pass.in_link) pass.after_link = false;
-  pass.pending.store(byte, pass.input.character());
+  pass.pending.store(byte, pass.input);
   if (is_sentence_punctuation(byte)) {
     const int next = pass.input.get();
     if (!continues_sentence(next)) pass.pending.offer_boundary();

@@ -15,6 +15,7 @@
 #include "common/records.h"
 #include "encoding/windows_1252.h"
 #include "reader/buffer_size.h"
+#include "reader/text_stream.h"
 
 namespace varneth {
 
@@ -43,6 +44,11 @@ class PendingText {
   // Appends a unit that stands for `character`. REQUIRES: !full().
   void store(int unit, char32_t character) {
     if (characters_) characters_[cursor_ - buffer_.get()] = character;
+    *cursor_++ = static_cast<char>(unit);
+  }
+  // Appends the unit just taken from `input`, with its character. REQUIRES: !full().
+  void store(int unit, const TextStream& input) {
+    if (characters_) characters_[cursor_ - buffer_.get()] = input.character();
     *cursor_++ = static_cast<char>(unit);
   }
   // Appends a unit that is its own character: a space, a byte of the entity table.

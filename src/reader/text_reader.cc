@@ -33,7 +33,7 @@ void on_line_feed(TextPass& pass) {
 }
 
 void on_text_byte(TextPass& pass, int byte) {
-  pass.pending.store(byte, pass.input.character());
+  pass.pending.store(byte, pass.input);
   if (byte == '.' || byte == '!') pass.pending.offer_boundary();
   pass.pending.end_blank_run();
   pass.after_line_feed = false;

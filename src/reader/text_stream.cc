@@ -49,7 +49,7 @@ void TextStream::scan_ahead(EncodingDetector& detector) {
   std::FILE* file = file_.get();
   const off_t resume = ftello(file);
   if (resume < 0) return;
-  const auto scratch = std::make_unique<unsigned char[]>(CHUNK_SIZE);
+  const std::unique_ptr<unsigned char[]> scratch(new unsigned char[CHUNK_SIZE]);
   std::size_t got = 0;
   do {
     got = std::fread(scratch.get(), 1, CHUNK_SIZE, file);

@@ -8,7 +8,8 @@
 
 namespace varneth {
 
-// `data` points at the caller's `capacity` bytes, zero-filled on entry. `length`
+// `data` points at the caller's `capacity` bytes, `length` of them written and
+// `data[length]` 0 on entry (an empty buffer needs only its first byte 0). `length`
 // counts the bytes written so far; a summary may hold NUL bytes of its document, so
 // the length and not the first NUL tells where it ends. `data[length]` is always 0.
 struct OutputBuffer {
