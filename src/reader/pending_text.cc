@@ -8,13 +8,15 @@
 namespace varneth {
 namespace {
 
+// Whether `character` is the one of `unit`: most are the unit's value.
+bool is_own(unsigned char unit, char32_t character) {
+  return character == unit || character == cp1252_to_unicode(unit);
+}
+
 // The UTF-8 form of the characters of `units`, or "" when each is its unit's own.
 std::string characters_in_utf8(const std::string& units, const char32_t* characters) {
   std::size_t i = 0;
-  while (i < units.size() &&
-         cp1252_to_unicode(static_cast<unsigned char>(units[i])) == characters[i]) {
-    ++i;
-  }
+  while (i < units.size() && is_own(static_cast<unsigned char>(units[i]), characters[i])) ++i;
   if (i == units.size()) return "";
   std::string utf8;
   utf8.reserve(units.size() + units.size() / 2);
@@ -47,11 +49,13 @@ void PendingText::hand_over(SentenceEnd end_sentence) {
   Sentence* const before = last_;
   end_sentence(document_, last_, buffer_.get(), cursor_);
   if (last_ != before) keep_characters(*last_, end);
+  if (cursor_ == buffer_.get()) last_unlike_ = -1;
 }
 
 void PendingText::keep_characters(Sentence& sentence, const char* end) const {
-  if (!characters_) return;
-  const auto first = static_cast<std::size_t>(end - buffer_.get()) - sentence.text.size();
+  const std::ptrdiff_t first =
+      (end - buffer_.get()) - static_cast<std::ptrdiff_t>(sentence.text.size());
+  if (!characters_ || last_unlike_ < first) return;
   sentence.characters = characters_in_utf8(sentence.text, characters_.get() + first);
 }
 

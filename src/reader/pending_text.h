@@ -43,12 +43,12 @@ class PendingText {
 
   // Appends a unit that stands for `character`. REQUIRES: !full().
   void store(int unit, char32_t character) {
-    if (characters_) characters_[cursor_ - buffer_.get()] = character;
+    if (characters_) keep(unit, character);
     *cursor_++ = static_cast<char>(unit);
   }
   // Appends the unit just taken from `input`, with its character. REQUIRES: !full().
   void store(int unit, const TextStream& input) {
-    if (characters_) characters_[cursor_ - buffer_.get()] = input.character();
+    if (characters_) keep(unit, input.character());
     *cursor_++ = static_cast<char>(unit);
   }
   // Appends a unit that is its own character: a space, a byte of the entity table.
@@ -70,7 +70,10 @@ class PendingText {
   // a false end.
   void close();
   // Drops the pending text without a sentence end.
-  void clear() { cursor_ = buffer_.get(); }
+  void clear() {
+    cursor_ = buffer_.get();
+    last_unlike_ = -1;
+  }
   // The pending text as it stands.
   std::string text() const;
 
@@ -81,6 +84,12 @@ class PendingText {
   void note_limit(Diagnostics* diagnostics, std::size_t position, bool converted) const;
 
  private:
+  // Keeps the character of the unit about to be stored at the cursor.
+  void keep(int unit, char32_t character) {
+    const std::ptrdiff_t at = cursor_ - buffer_.get();
+    characters_[at] = character;
+    if (character != static_cast<char32_t>(unit)) last_unlike_ = at;
+  }
   using SentenceEnd = int16_t (*)(Document&, Sentence*&, char*, char*&);
   // Offers the pending text to `end_sentence` (close_sentence or close_final_sentence).
   void hand_over(SentenceEnd end_sentence);
@@ -93,6 +102,9 @@ class PendingText {
   std::unique_ptr<char[]> buffer_;
   char* cursor_;                            // the pending text is [buffer_, cursor_)
   std::unique_ptr<char32_t[]> characters_;  // the character of each unit, when kept
+  // The last unit of the pending text whose character is not its value, -1 for none:
+  // before it, every character is its unit's own.
+  std::ptrdiff_t last_unlike_ = -1;
   Sentence* last_ = nullptr;
   int32_t boundaries_ = 0;
   bool blank_run_ = false;

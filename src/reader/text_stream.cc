@@ -12,7 +12,6 @@ namespace varneth {
 namespace {
 
 constexpr std::size_t CHUNK_SIZE = 64 * 1024;
-constexpr int END_OF_FILE_MARK = 26;
 
 EncodingDecision windows_1252(DetectionRule rule) {
   EncodingDecision decision;
@@ -70,9 +69,10 @@ void TextStream::start_decoded() {
   decoded_ = true;
   decode(decoder_, chunk_.get() + position_, length_ - position_, characters_);
   position_ = length_;
+  readable_ = characters_.size();
 }
 
-int TextStream::get() {
+int TextStream::get_slowly() {
   if (pushed_back_ != END_OF_INPUT) {
     unit_ = std::exchange(pushed_back_, END_OF_INPUT);
     character_ = pushed_character_;
@@ -101,6 +101,7 @@ int TextStream::get_byte() {
   if (byte == END_OF_FILE_MARK) {
     // The mark ends the input for good, whatever follows it.
     ended_ = true;
+    readable_ = 0;
     return END_OF_INPUT;
   }
   unit_ = byte == '\r' && skip_line_feed() ? '\n' : byte;
@@ -113,6 +114,7 @@ int TextStream::get_decoded() {
   if (code == END_OF_INPUT) return END_OF_INPUT;
   if (code == END_OF_FILE_MARK) {
     stopped_ = true;
+    readable_ = 0;
     return END_OF_INPUT;
   }
   if (code == '\r' && skip_decoded_line_feed()) code = '\n';
@@ -137,6 +139,7 @@ bool TextStream::fill() {
   before_chunk_ += length_;
   length_ = std::fread(chunk_.get(), 1, CHUNK_SIZE, file_.get());
   position_ = 0;
+  readable_ = length_;
   if (length_ == 0) ended_ = true;
   return length_ > 0;
 }
@@ -159,18 +162,17 @@ bool TextStream::fill_characters() {
   before_characters_ += characters_.size();
   characters_.clear();
   taken_ = 0;
-  while (characters_.empty()) {
+  while (characters_.empty() && !decoding_finished_) {
     if (fill()) {
       decode(decoder_, chunk_.get(), length_, characters_);
       position_ = length_;
-    } else if (!decoding_finished_) {
+    } else {
       finish_decoding(decoder_, characters_);
       decoding_finished_ = true;
-    } else {
-      return false;
     }
   }
-  return true;
+  readable_ = characters_.size();
+  return !characters_.empty();
 }
 
 }  // namespace varneth

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/file_access.h"
+#include "encoding/character_unit.h"
 #include "encoding/decoder.h"
 #include "encoding/encoding_detector.h"
 #include "encoding/windows_1252.h"
@@ -21,6 +22,8 @@ namespace varneth {
 
 // Returned by TextStream::get at the end of the input.
 inline constexpr int END_OF_INPUT = -1;
+// The character that ends the input.
+inline constexpr int END_OF_FILE_MARK = 26;
 
 class TextStream {
  public:
@@ -34,8 +37,22 @@ class TextStream {
   // own; a file that cannot be read twice (a pipe) is decided by its first chunk.
   TextStream(FilePtr file, const Encoding* chosen, bool reads_declarations);
 
-  // The next unit (0 to 255), or END_OF_INPUT. A read error ends the input.
-  int get();
+  // The next unit (0 to 255), or END_OF_INPUT. A read error ends the input. Inline for
+  // the common case: a byte, or a character, that no text-mode rule looks at.
+  int get() {
+    if (pushed_back_ == END_OF_INPUT) {
+      if (decoded_) {
+        if (taken_ < readable_ && is_plain(characters_[taken_])) {
+          character_ = characters_[taken_++];
+          return unit_of(character_);
+        }
+      } else if (position_ < readable_ && is_plain(chunk_[position_])) {
+        unit_ = chunk_[position_++];
+        return unit_;
+      }
+    }
+    return get_slowly();
+  }
   // Makes `unit`, just returned by get, the next unit again, with its character. One
   // unit at most; END_OF_INPUT is not pushed back.
   void unget(int unit);
@@ -60,6 +77,9 @@ class TextStream {
   const std::string& undecodable() const { return undecodable_; }
 
  private:
+  static constexpr bool is_plain(char32_t c) { return c != '\r' && c != END_OF_FILE_MARK; }
+  // get for every other case: a unit pushed back, a CR, the end mark, a chunk to read.
+  int get_slowly();
   int get_byte();
   int get_decoded();
   // The next byte of the file before translation, or END_OF_INPUT.
@@ -79,6 +99,9 @@ class TextStream {
   std::size_t before_chunk_ = 0;  // bytes of the file before the chunk
   std::size_t position_ = 0;
   std::size_t length_ = 0;
+  // How far the chunk (decoded: characters_) may be read without a further check; 0
+  // once the end mark was met.
+  std::size_t readable_ = 0;
   bool ended_ = false;
   int pushed_back_ = END_OF_INPUT;
   int unit_ = 0;  // of a file read as Windows-1252: the byte get returned last
