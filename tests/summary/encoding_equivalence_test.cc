@@ -1,7 +1,7 @@
 // A document gives the same summary in whichever encoding it comes: each Windows-1252
-// document of the fixtures and of a generated set, written in UTF-8 with its mark, in
-// UTF-16LE with its mark and in UTF-8 without a mark (its declaration saying so),
-// gives exactly its Windows-1252 summary turned into UTF-8, under several option sets;
+// document of the fixtures (those in other encodings left out) and of a generated set, written in
+// UTF-8 with its mark, in UTF-16LE with its mark and in UTF-8 without a mark (its declaration
+// saying so), gives exactly its Windows-1252 summary turned into UTF-8, under several option sets;
 // and so does the Windows-1252 document itself with -u. A document whose references
 // the entity table lacks is left out: those are read only outside Windows-1252.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ascii.h"
+#include "encoding/encoding_detector.h"
 #include "encoding/html_references.h"
 #include "encoding/utf8.h"
 #include "encoding/windows_1252.h"
@@ -98,6 +99,16 @@ struct Document {
 };
 
 bool is_markup(const std::string& name) { return !name.ends_with(".txt"); }
+
+// Whether the document is read as Windows-1252: the fixtures hold documents in other
+// encodings too.
+bool is_windows_1252(const Document& document) {
+  EncodingDetector detector;
+  start_detection(detector, std::nullopt, is_markup(document.name));
+  detect_encoding(detector, reinterpret_cast<const unsigned char*>(document.bytes.data()),
+                  document.bytes.size());
+  return finish_detection(detector).encoding.kind == EncodingKind::windows_1252;
+}
 
 // Windows-1252 documents of a generated set: sentences of German and English words with
 // every kind of character of the code page (the bytes it leaves undefined included),
@@ -270,7 +281,10 @@ TEST(EncodingEquivalence, EveryEncodingOfADocumentGivesItsSummaryInUtf8) {
   for (Document& generated : generated_documents()) documents.push_back(std::move(generated));
   int compared = 0;
   for (const Document& document : documents) {
-    if (is_markup(document.name) && !references_in_table(document.bytes)) continue;
+    if (!is_windows_1252(document) ||
+        (is_markup(document.name) && !references_in_table(document.bytes))) {
+      continue;
+    }
     const std::string original = dir.write(document.name, document.bytes);
     for (const Options& options : OPTION_SETS) {
       const test::SummarizeOutcome cp1252 = summarize_file(original, options, reference, 0);
