@@ -163,17 +163,17 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics, FilePtr file,
-                      const ConversionSetup& conversion) {
+                      int32_t keep_temp, const Encoding* chosen, Diagnostics* diagnostics,
+                      FilePtr file, const ConversionSetup& conversion) {
   if (remove_quotes(document.path)) file.reset();
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, diagnostics, std::move(file));
+      return read_html(document, chosen, diagnostics, std::move(file));
     case DocumentKind::text:
-      return read_text(document, diagnostics, std::move(file));
+      return read_text(document, chosen, diagnostics, std::move(file));
     case DocumentKind::pdf:
     case DocumentKind::word:
       file.reset();

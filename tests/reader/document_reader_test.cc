@@ -41,7 +41,7 @@ Read read(const std::string& path, const std::string& data_dir = "",
   document->path = path;
   Diagnostics diagnostics;
   const int16_t result = read_document(*document, data_dir.c_str(), temp_html_path.c_str(),
-                                       keep_temp, &diagnostics, nullptr, conversion);
+                                       keep_temp, nullptr, &diagnostics, nullptr, conversion);
   return {result, test::sentence_texts(*document), document->path, diagnostics};
 }
 
