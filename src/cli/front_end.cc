@@ -66,12 +66,12 @@ int32_t main(int argc, char** argv) {
   OutputBuffer out{buffer.get(), 0, static_cast<int32_t>(capacity)};
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
-  const int32_t result = summarize(
-      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
-      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
-      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0,
-      settings.encoding_label, settings.utf8_output, &diagnostics,
-      {.control = &program_conversion()});
+  const int32_t result =
+      summarize(settings.data_dir, settings.input_path, settings.temp_html_path,
+                settings.reference_path, out, SUMMARY_BUFFER_SIZE, budget.percent_mode,
+                budget.amount, settings.min_relevance, settings.min_doc_relevance,
+                settings.original_order, settings.quiet, 0, 0, settings.encoding_label,
+                settings.utf8_output, &diagnostics, {.control = &program_conversion()});
 
   // The summary is written whole: a NUL byte of the document is printed like any other.
   std::fputs("Varneth Summary:\n\n", stdout);

@@ -7,8 +7,8 @@
 #include "common/diagnostics.h"
 #include "common/file_access.h"
 #include "common/records.h"
-#include "reader/converter.h"
 #include "encoding/encoding.h"
+#include "reader/converter.h"
 
 namespace varneth {
 

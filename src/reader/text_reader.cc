@@ -61,9 +61,8 @@ void read_lines(TextPass& pass, Diagnostics* diagnostics) {
 int16_t read_text(Document& document, const Encoding* chosen, Diagnostics* diagnostics,
                   FilePtr file) {
   if (document.path.empty()) return 0;
-  std::optional<TextStream> input = open_document(document, document.path.c_str(),
-                                                  std::move(file), FileKind::text, chosen,
-                                                  diagnostics);
+  std::optional<TextStream> input = open_document(document, document.path.c_str(), std::move(file),
+                                                  FileKind::text, chosen, diagnostics);
   if (!input) return 0;
   PendingText pending(document, MAX_BOUNDARIES, input->decoded());
   TextPass pass{pending, *input};

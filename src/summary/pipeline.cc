@@ -195,8 +195,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
     input->reference = reference.get();
   }
 
-  const Reading reading{settings,  keep_temp,  chosen ? &*chosen : nullptr,
-                        german,    conversion, diagnostics};
+  const Reading reading{settings, keep_temp,  chosen ? &*chosen : nullptr,
+                        german,   conversion, diagnostics};
   if (!prepare(*input, std::move(input_file), INPUT_ROLE, reading) ||
       (reference && !prepare(*reference, std::move(reference_file), REFERENCE_ROLE, reading))) {
     write_message(out, out_size, NO_SUMMARY);

@@ -126,7 +126,8 @@ TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
   for (const Case& c : cases) {
     auto document = std::make_unique<Document>();
     document->path = c.path;
-    EXPECT_EQ(read_document(*document, "", "", 0, nullptr, open_for_reading(checked.c_str())), 1)
+    EXPECT_EQ(
+        read_document(*document, "", "", 0, nullptr, nullptr, open_for_reading(checked.c_str())), 1)
         << c.path;
     EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
   }

@@ -192,7 +192,8 @@ std::vector<Document> generated_documents() {
       if (html && random() % 2 == 0) bytes += pick(markup);
       const int length = 1 + static_cast<int>(random() % 20);
       for (int w = 0; w < length; ++w) bytes += pick(words) + (w + 1 < length ? " " : "");
-      bytes += std::string(1, ".!?;"[random() % 4]) + pick(spaces);
+      bytes += ".!?;"[random() % 4];
+      bytes += pick(spaces);
     }
     if (i % 10 == 0)
       bytes +=
