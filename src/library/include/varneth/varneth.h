@@ -120,9 +120,10 @@ VARNETH_API const char* varneth_summary_encoding(const varneth_summary* s);
 /* The number of notes: what the program prints on standard error beside a summary, in
  * the same order. First each line that a converter printed (why a PDF or Word document
  * could not be converted, say; a document held in memory is called by its name there
- * too), then the diagnostics (a document read only up to a limit, why a summary is
- * empty, a summary cut at 64,000 characters) in the order they arose; the reason of a
- * failure is the error, not a note. */
+ * too), then the diagnostics (a document read only up to a limit, an encoding it
+ * declares that is not read, why a summary is empty, a summary cut at 64,000
+ * characters) in the order they arose; the reason of a failure is the error, not a
+ * note. */
 VARNETH_API size_t varneth_summary_note_count(const varneth_summary* s);
 
 /* Note `i` (0 to note count - 1), in English; NULL when `i` is out of range. Owned by
