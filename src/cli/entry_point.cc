@@ -12,6 +12,7 @@
 #include "cli/platform.h"
 #include "cli/termination.h"
 #include "common/settings.h"
+#include "installation/platform_paths.h"
 
 int main(int argc, char** argv) {
   varneth::open_standard_streams();

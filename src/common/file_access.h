@@ -1,4 +1,5 @@
-// Opening a file for reading, as the platform allows it, and the handle that closes it.
+// Opening a file for reading, as the platform allows it, the handle that closes it, and
+// keeping a descriptor clear of the standard ones.
 #pragma once
 
 #include <cstdio>
@@ -19,5 +20,11 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // opened or is no regular file; `reason`, when given, then receives why ("No such
 // file or directory", "Is a directory", "Is a FIFO", "Is a character device").
 FilePtr open_for_reading(const char* path, std::string* reason = nullptr);
+
+// The open file of descriptor `fd` on a descriptor above the standard ones, close-on-
+// exec, where setting up a child's standard streams cannot replace it; `fd` itself is
+// then closed. Returns `fd` itself when it is above them already (or below 0), and -1
+// with errno set when it cannot be moved.
+int above_standard_streams(int fd);
 
 }  // namespace varneth
