@@ -32,9 +32,52 @@ std::string characters_in_utf8(const std::string& units, const char32_t* charact
 PendingText::PendingText(Document& document, int32_t max_boundaries, bool keeps_characters)
     : document_(document),
       max_boundaries_(max_boundaries),
-      buffer_(std::make_unique<char[]>(READER_BUFFER_SIZE)),
+      buffer_(std::make_unique_for_overwrite<char[]>(READER_BUFFER_SIZE)),
       cursor_(buffer_.get()) {
   if (keeps_characters) characters_.reset(new char32_t[READER_BUFFER_SIZE]);
+}
+
+std::size_t PendingText::store_run(const UnitRun& run, const RunRoles& roles, bool& stored_text) {
+  stored_text = false;
+  char* const buffer = buffer_.get();
+  char* out = cursor_;
+  char* const full_at = buffer + MAX_PENDING;
+  if (boundaries_ > max_boundaries_ || out >= full_at) return 0;
+  // Locals, since every store through a char pointer could change any member.
+  const UnitRun units = run;
+  const std::size_t size = units.size;
+  char32_t* const kept = characters_.get();
+  std::ptrdiff_t last_unlike = last_unlike_;
+  bool blank_run = blank_run_;
+  bool text = false;
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char unit = units.units[i];
+    const RunRole role = roles[unit];
+    if (role == RunRole::stop) break;
+    ++i;
+    if (role == RunRole::blank) {
+      if (blank_run) continue;
+      blank_run = true;
+      if (kept != nullptr) kept[out - buffer] = U' ';
+      *out++ = ' ';
+    } else {
+      blank_run = false;
+      text = true;
+      if (kept != nullptr) {
+        const char32_t character = units.character(i - 1);
+        kept[out - buffer] = character;
+        if (character != unit) last_unlike = out - buffer;
+      }
+      *out++ = static_cast<char>(unit);
+    }
+    if (out == full_at) break;
+  }
+  cursor_ = out;
+  last_unlike_ = last_unlike;
+  blank_run_ = blank_run;
+  stored_text = text;
+  return i;
 }
 
 void PendingText::offer_boundary() {
