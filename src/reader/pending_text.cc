@@ -1,5 +1,6 @@
 #include "reader/pending_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "encoding/utf8.h"
@@ -45,39 +46,45 @@ std::size_t PendingText::store_run(const UnitRun& run, const RunRoles& roles, bo
   if (boundaries_ > max_boundaries_ || out >= full_at) return 0;
   // Locals, since every store through a char pointer could change any member.
   const UnitRun units = run;
-  const std::size_t size = units.size;
-  char32_t* const kept = characters_.get();
-  std::ptrdiff_t last_unlike = last_unlike_;
+  const unsigned char* const unit = units.units;
   bool blank_run = blank_run_;
-  bool text = false;
   std::size_t i = 0;
-  while (i < size) {
-    const unsigned char unit = units.units[i];
-    const RunRole role = roles[unit];
-    if (role == RunRole::stop) break;
-    ++i;
-    if (role == RunRole::blank) {
+  while (i < units.size) {
+    const RunRole role = roles[unit[i]];
+    if (role == RunRole::text) {
+      // The text units up to the next blank or stop, as far as there is room for them.
+      const std::size_t first = i;
+      const std::size_t last = std::min(units.size, i + static_cast<std::size_t>(full_at - out));
+      do {
+        *out++ = static_cast<char>(unit[i++]);
+      } while (i < last && roles[unit[i]] == RunRole::text);
+      blank_run = false;
+      stored_text = true;
+      if (characters_) keep_run(units, first, i, out);
+    } else if (role == RunRole::blank) {
+      ++i;
       if (blank_run) continue;
       blank_run = true;
-      if (kept != nullptr) kept[out - buffer] = U' ';
+      if (characters_) characters_[out - buffer] = U' ';
       *out++ = ' ';
     } else {
-      blank_run = false;
-      text = true;
-      if (kept != nullptr) {
-        const char32_t character = units.character(i - 1);
-        kept[out - buffer] = character;
-        if (character != unit) last_unlike = out - buffer;
-      }
-      *out++ = static_cast<char>(unit);
+      break;
     }
     if (out == full_at) break;
   }
   cursor_ = out;
-  last_unlike_ = last_unlike;
   blank_run_ = blank_run;
-  stored_text = text;
   return i;
+}
+
+void PendingText::keep_run(const UnitRun& units, std::size_t first, std::size_t end,
+                           const char* out) {
+  const std::ptrdiff_t at = (out - buffer_.get()) - static_cast<std::ptrdiff_t>(end - first);
+  for (std::size_t k = first; k < end; ++k) {
+    const char32_t character = units.character(k);
+    characters_[at + static_cast<std::ptrdiff_t>(k - first)] = character;
+    if (character != units.units[k]) last_unlike_ = at + static_cast<std::ptrdiff_t>(k - first);
+  }
 }
 
 void PendingText::offer_boundary() {
