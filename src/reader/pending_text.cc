@@ -23,7 +23,12 @@ std::string characters_in_utf8(const std::string& units, const char32_t* charact
   utf8.reserve(units.size() + units.size() / 2);
   char encoded[UTF8_MAX_LENGTH];
   for (std::size_t k = 0; k < units.size(); ++k) {
-    utf8.append(encoded, static_cast<std::size_t>(encode_utf8(characters[k], encoded)));
+    const char32_t character = characters[k];
+    if (character < 0x80) {
+      utf8 += static_cast<char>(character);
+    } else {
+      utf8.append(encoded, static_cast<std::size_t>(encode_utf8(character, encoded)));
+    }
   }
   return utf8;
 }
@@ -47,25 +52,34 @@ std::size_t PendingText::store_run(const UnitRun& run, const RunRoles& roles, bo
   // Locals, since every store through a char pointer could change any member.
   const UnitRun units = run;
   const unsigned char* const unit = units.units;
+  char32_t* const kept = characters_.get();
+  std::ptrdiff_t last_unlike = last_unlike_;
   bool blank_run = blank_run_;
   std::size_t i = 0;
   while (i < units.size) {
     const RunRole role = roles[unit[i]];
     if (role == RunRole::text) {
       // The text units up to the next blank or stop, as far as there is room for them.
-      const std::size_t first = i;
       const std::size_t last = std::min(units.size, i + static_cast<std::size_t>(full_at - out));
-      do {
-        *out++ = static_cast<char>(unit[i++]);
-      } while (i < last && roles[unit[i]] == RunRole::text);
+      if (kept == nullptr) {
+        do {
+          *out++ = static_cast<char>(unit[i++]);
+        } while (i < last && roles[unit[i]] == RunRole::text);
+      } else {
+        do {
+          const char32_t character = units.character(i);
+          kept[out - buffer] = character;
+          if (character != unit[i]) last_unlike = out - buffer;
+          *out++ = static_cast<char>(unit[i++]);
+        } while (i < last && roles[unit[i]] == RunRole::text);
+      }
       blank_run = false;
       stored_text = true;
-      if (characters_) keep_run(units, first, i, out);
     } else if (role == RunRole::blank) {
       ++i;
       if (blank_run) continue;
       blank_run = true;
-      if (characters_) characters_[out - buffer] = U' ';
+      if (kept != nullptr) kept[out - buffer] = U' ';
       *out++ = ' ';
     } else {
       break;
@@ -73,18 +87,9 @@ std::size_t PendingText::store_run(const UnitRun& run, const RunRoles& roles, bo
     if (out == full_at) break;
   }
   cursor_ = out;
+  last_unlike_ = last_unlike;
   blank_run_ = blank_run;
   return i;
-}
-
-void PendingText::keep_run(const UnitRun& units, std::size_t first, std::size_t end,
-                           const char* out) {
-  const std::ptrdiff_t at = (out - buffer_.get()) - static_cast<std::ptrdiff_t>(end - first);
-  for (std::size_t k = first; k < end; ++k) {
-    const char32_t character = units.character(k);
-    characters_[at + static_cast<std::ptrdiff_t>(k - first)] = character;
-    if (character != units.units[k]) last_unlike_ = at + static_cast<std::ptrdiff_t>(k - first);
-  }
 }
 
 void PendingText::offer_boundary() {

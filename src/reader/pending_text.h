@@ -102,8 +102,6 @@ class PendingText {
     characters_[at] = character;
     if (character != static_cast<char32_t>(unit)) last_unlike_ = at;
   }
-  // Keeps the characters of units [first, end) of `units`, just stored before `out`.
-  void keep_run(const UnitRun& units, std::size_t first, std::size_t end, const char* out);
   using SentenceEnd = int16_t (*)(Document&, Sentence*&, char*, char*&);
   // Offers the pending text to `end_sentence` (close_sentence or close_final_sentence).
   void hand_over(SentenceEnd end_sentence);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -187,8 +188,23 @@ void TextStream::hold_units(const unsigned char* units, std::size_t count, std::
 }
 
 void TextStream::hold_decoded_units() {
-  decoded_units_.resize(characters_.size());
-  for (std::size_t i = 0; i < characters_.size(); ++i) decoded_units_[i] = unit_of(characters_[i]);
+  const std::size_t count = characters_.size();
+  decoded_units_.resize(count);
+  // Locals, since a store through a pointer to unsigned char could change any member.
+  const char32_t* const characters = characters_.data();
+  unsigned char* const units = decoded_units_.data();
+  // Blocks of ASCII, the common case, in a loop the compiler can vectorise.
+  constexpr std::size_t BLOCK = 64;
+  for (std::size_t block = 0; block < count; block += BLOCK) {
+    const std::size_t end = std::min(count, block + BLOCK);
+    char32_t any = 0;
+    for (std::size_t i = block; i < end; ++i) {
+      units[i] = static_cast<unsigned char>(characters[i]);
+      any |= characters[i];
+    }
+    if (any < 0x80) continue;
+    for (std::size_t i = block; i < end; ++i) units[i] = unit_of(characters[i]);
+  }
   hold_units(decoded_units_.data(), decoded_units_.size(), 0);
 }
 
