@@ -1,5 +1,6 @@
 #include "reader/html_reader.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -89,21 +90,47 @@ bool continues_sentence(int byte) {
   return is_ascii_lower(byte) || is_ascii_digit(byte) || byte == '.' || byte == ',';
 }
 
-bool is_sentence_punctuation(int byte) {
+constexpr bool is_sentence_punctuation(int byte) {
   return byte == '.' || byte == '!' || byte == '[' || byte == ']';
 }
 
-TagAction find_action(const char* form, const HtmlVariant& variant) {
-  for (const TagRule& rule : TAG_RULES) {
-    if (compare_nocase(form, rule.form) != 0) continue;
-    if ((rule.action == TagAction::link_start || rule.action == TagAction::link_end) &&
-        !variant.links) {
-      return TagAction::nothing;
+// What read_markup does with each unit, for the runs it stores at once: tags,
+// entities and sentence punctuation take the steps below.
+constexpr RunRoles markup_roles() {
+  RunRoles roles{};
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte == '<' || byte == '&' || is_sentence_punctuation(byte)) {
+      roles[byte] = RunRole::stop;
+    } else if (is_ascii_blank(byte)) {
+      roles[byte] = RunRole::blank;
     }
-    if (rule.action == TagAction::line_break && !variant.line_breaks) return TagAction::nothing;
-    return rule.action;
+  }
+  return roles;
+}
+
+constexpr RunRoles MARKUP_ROLES = markup_roles();
+
+// The action of a canonical form, whatever the variant.
+TagAction form_action(const char* form) {
+  for (const TagRule& rule : TAG_RULES) {
+    if (compare_nocase(form, rule.form) == 0) return rule.action;
   }
   return TagAction::nothing;
+}
+
+// The action of the canonical form of tag row `row` (TAG_ROWS: no row) in `variant`.
+TagAction find_action(std::size_t row, const HtmlVariant& variant) {
+  static const std::array<TagAction, TAG_ROWS + 1> ROW_ACTIONS = [] {
+    std::array<TagAction, TAG_ROWS + 1> actions{};
+    for (std::size_t i = 0; i <= TAG_ROWS; ++i) actions[i] = form_action(canonical_form(i));
+    return actions;
+  }();
+  const TagAction action = ROW_ACTIONS[row];
+  if ((action == TagAction::link_start || action == TagAction::link_end) && !variant.links) {
+    return TagAction::nothing;
+  }
+  if (action == TagAction::line_break && !variant.line_breaks) return TagAction::nothing;
+  return action;
 }
 
 // Reads the title up to its end tag or the end of input: tags inside it are dropped,
@@ -128,8 +155,7 @@ void capture_title(HtmlPass& pass) {
 // Drops everything up to the end tag whose canonical form is `end_form`, or to the end
 // of input. Pending text stays pending.
 void skip_to_end_tag(HtmlPass& pass, const char* end_form) {
-  for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
-    if (byte != '<') continue;
+  while (pass.input.skip_to('<') != END_OF_INPUT) {
     const int next = pass.input.get();
     if (next == END_OF_INPUT) return;
     if (next != '/') continue;
@@ -141,8 +167,7 @@ void skip_to_end_tag(HtmlPass& pass, const char* end_form) {
 
 void on_tag(HtmlPass& pass) {
   read_tag(pass.buffers.tag, pass.input);
-  normalize_tag(pass.buffers.tag);
-  const TagAction action = find_action(pass.buffers.tag, pass.variant);
+  const TagAction action = find_action(find_tag_row(pass.buffers.tag), pass.variant);
   if (action != TagAction::line_break) pass.line_break = false;
   switch (action) {
     case TagAction::link_start:
@@ -217,8 +242,18 @@ void on_text_byte(HtmlPass& pass, int byte) {
   pass.pending.end_blank_run();
 }
 
+// Stores the plain text and blanks that the stream holds next, at once.
+void store_text_run(HtmlPass& pass) {
+  bool stored_text = false;
+  pass.input.take(pass.pending.store_run(pass.input.run(), MARKUP_ROLES, stored_text));
+  if (stored_text && pass.variant.links && !pass.in_link) pass.after_link = false;
+}
+
 void read_markup(HtmlPass& pass, Diagnostics* diagnostics) {
-  for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
+  for (;;) {
+    store_text_run(pass);
+    const int byte = pass.input.get();
+    if (byte == END_OF_INPUT) return;
     if (pass.pending.limit() != ReadingLimit::none) {
       pass.pending.note_limit(diagnostics, pass.input.position(), pass.variant.conversion);
       return;
@@ -243,7 +278,7 @@ int16_t read_html_file(Document& document, const char* path, FilePtr file,
   std::optional<TextStream> input =
       open_document(document, path, std::move(file), kind, chosen, diagnostics);
   if (!input) return 0;
-  const auto buffers = std::make_unique<HtmlBuffers>();
+  const auto buffers = std::make_unique_for_overwrite<HtmlBuffers>();
   PendingText pending(document, MAX_BOUNDARIES, input->decoded());
   HtmlPass pass{document, *input, variant, *buffers, pending, input->decoded()};
   read_markup(pass, diagnostics);

@@ -6,6 +6,7 @@
 // its characters when some are not those of their units.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,11 @@ inline constexpr std::ptrdiff_t MAX_PENDING = READER_BUFFER_SIZE - 1;
 
 // What ends a reading pass before the end of its input.
 enum class ReadingLimit { none, boundaries, pending_bytes };
+
+// How PendingText::store_run treats a unit: as text (store, then end_blank_run), as a
+// blank (store_blank), or as one that the reader's own rules take, which ends the run.
+enum class RunRole : unsigned char { text, blank, stop };
+using RunRoles = std::array<RunRole, 256>;
 
 class PendingText {
  public:
@@ -62,6 +68,12 @@ class PendingText {
     store(' ');
   }
   void end_blank_run() { blank_run_ = false; }
+  // Stores the units of `run` from its first on as text or blanks, as `roles` says,
+  // the limit checked before each of them as a reader checks it before each unit it
+  // takes: stops before the first unit whose role is stop or that a limit stops.
+  // Returns how many units it stored or folded; sets `stored_text` to whether one of
+  // them was text.
+  std::size_t store_run(const UnitRun& run, const RunRoles& roles, bool& stored_text);
 
   // Offers a possible sentence end to close_sentence, which may turn the pending text
   // into the Document's next Sentence, and counts it whatever the outcome.

@@ -53,10 +53,14 @@ bool is_false_end(const char* start, const char* last) {
   return is_abbreviation(word, length);
 }
 
-std::size_t count_ascii_letters(const char* begin, const char* end) {
-  std::size_t letters = 0;
-  for (; begin < end; ++begin) letters += is_ascii_letter(*begin) ? 1 : 0;
-  return letters;
+// Whether [begin, end) holds at least two ASCII letters; looks no further than the
+// second.
+bool has_two_ascii_letters(const char* begin, const char* end) {
+  int letters = 0;
+  for (; begin < end; ++begin) {
+    if (is_ascii_letter(*begin) && ++letters == 2) return true;
+  }
+  return false;
 }
 
 // Hands the pending text over: without its leading spaces it becomes a Sentence when it
@@ -64,7 +68,7 @@ std::size_t count_ascii_letters(const char* begin, const char* end) {
 void take_pending_text(Document& document, Sentence*& last, char* start, char*& cursor) {
   const char* text = start;
   while (text < cursor && *text == ' ') ++text;
-  if (count_ascii_letters(text, cursor) >= 2) {
+  if (has_two_ascii_letters(text, cursor)) {
     auto sentence = std::make_unique<Sentence>();
     sentence->text.assign(text, static_cast<std::size_t>(cursor - text));
     Sentence* appended = sentence.get();

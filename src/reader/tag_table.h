@@ -17,8 +17,17 @@ void read_tag(char* tag, TextStream& input);
 // Called after "</" has been read: as read_tag, with "</" and at most 99996 bytes.
 void read_end_tag(char* tag, TextStream& input);
 
-// Overwrites the NUL-terminated tag in `tag` with the canonical form of the first row of
-// the table that it matches, ignoring ASCII case, or with "<" when it matches none.
+// The rows of the tag normalisation table.
+inline constexpr std::size_t TAG_ROWS = 45;
+
+// The index of the first row of the table that the NUL-terminated tag in `tag`
+// matches, ignoring ASCII case, or TAG_ROWS when it matches none.
+std::size_t find_tag_row(const char* tag);
+
+// The canonical form of `row` of the table; "<" for TAG_ROWS, a tag of no row.
+const char* canonical_form(std::size_t row);
+
+// Overwrites the NUL-terminated tag in `tag` with the canonical form of its row.
 void normalize_tag(char* tag);
 
 }  // namespace varneth

@@ -23,6 +23,9 @@ struct TextPass {
   bool after_line_feed = false;
 };
 
+// A '.' or a '!' offers a sentence end.
+constexpr bool offers_boundary(int byte) { return byte == '.' || byte == '!'; }
+
 // A line feed right after a line feed ends a paragraph; each line feed ends the blank
 // run, so the blanks after it store a space of their own.
 void on_line_feed(TextPass& pass) {
@@ -34,14 +37,40 @@ void on_line_feed(TextPass& pass) {
 
 void on_text_byte(TextPass& pass, int byte) {
   pass.pending.store(byte, pass.input);
-  if (byte == '.' || byte == '!') pass.pending.offer_boundary();
+  if (offers_boundary(byte)) pass.pending.offer_boundary();
   pass.pending.end_blank_run();
   pass.after_line_feed = false;
 }
 
+// What read_lines does with each unit, for the runs it stores at once: line feeds and
+// the bytes that offer a sentence end take the steps above.
+constexpr RunRoles text_roles() {
+  RunRoles roles{};
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte == '\n' || offers_boundary(byte)) {
+      roles[byte] = RunRole::stop;
+    } else if (is_ascii_blank(byte)) {
+      roles[byte] = RunRole::blank;
+    }
+  }
+  return roles;
+}
+
+constexpr RunRoles TEXT_ROLES = text_roles();
+
+// Stores the plain text and blanks that the stream holds next, at once.
+void store_text_run(TextPass& pass) {
+  bool stored_text = false;
+  pass.input.take(pass.pending.store_run(pass.input.run(), TEXT_ROLES, stored_text));
+  if (stored_text) pass.after_line_feed = false;
+}
+
 void read_lines(TextPass& pass, Diagnostics* diagnostics) {
   TextStream& input = pass.input;
-  for (int byte = input.get(); byte != END_OF_INPUT; byte = input.get()) {
+  for (;;) {
+    store_text_run(pass);
+    const int byte = input.get();
+    if (byte == END_OF_INPUT) return;
     if (pass.pending.limit() != ReadingLimit::none) {
       pass.pending.note_limit(diagnostics, input.position(), false);
       return;

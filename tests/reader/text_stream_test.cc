@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "encoding/character_unit.h"
@@ -174,6 +176,85 @@ TEST(TextStream, PushesBackAUnitWithItsCharacterAndKnowsItsOwnUnits) {
   EXPECT_EQ(stream.character(), U'Ω');
   EXPECT_EQ(stream.get(), '.');
   EXPECT_EQ(stream.position(), 4u);  // characters
+  EXPECT_EQ(stream.get(), END_OF_INPUT);
+}
+
+// What a reader sees of the stream: each unit with its character and the position
+// after it, one line each.
+struct Taken {
+  std::string units;
+  std::u32string characters;
+  std::vector<std::size_t> positions;
+  bool operator==(const Taken&) const = default;
+};
+
+Taken read_by_get(TextStream& stream) {
+  Taken taken;
+  for (int unit = stream.get(); unit != END_OF_INPUT; unit = stream.get()) {
+    taken.units += static_cast<char>(unit);
+    taken.characters += stream.character();
+    taken.positions.push_back(stream.position());
+  }
+  return taken;
+}
+
+// Takes runs of `step` units at most, one unit by get between them, and pushes every
+// unit after a run back once.
+Taken read_by_runs(TextStream& stream, std::size_t step) {
+  Taken taken;
+  for (;;) {
+    const UnitRun run = stream.run();
+    const std::size_t count = std::min(run.size, step);
+    for (std::size_t i = 0; i < count; ++i) {
+      taken.units += static_cast<char>(run.units[i]);
+      taken.characters += run.character(i);
+      stream.take(1);
+      EXPECT_EQ(stream.character(), run.character(i));
+      taken.positions.push_back(stream.position());
+    }
+    const int unit = stream.get();
+    if (unit == END_OF_INPUT) return taken;
+    stream.unget(unit);
+    EXPECT_EQ(stream.run().size, 0u);  // a unit pushed back comes first
+    stream.get();
+    taken.units += static_cast<char>(unit);
+    taken.characters += stream.character();
+    taken.positions.push_back(stream.position());
+  }
+}
+
+TEST(TextStream, HandsOutRunsOfTheUnitsThatGetWouldReturn) {
+  std::vector<std::pair<std::string, std::string>> inputs = {
+      {"CR LF, lone CR, end mark", "ab\r\ncd\re\r\r\nf\x1aghi"},
+      {"CR before the end mark", "ab\r\x1a\n"},
+      {"NUL", "a\0b\0"s},
+      {"CR LF across a chunk edge", std::string(65535, 'x') + "\r\nyz"},
+      {"end mark after a chunk", std::string(65536, 'x') + "\x1a" + "yy"},
+      {"three chunks", std::string(200000, 'x') + "\r\n."},
+      {"UTF-8", "\xEF\xBB\xBF" + std::string(70000, 'a') + "\xC5\x82\r\n\xCE\xA9\r."},
+      {"UTF-16", "\xFF\xFE" + test::utf16(std::string(40000, 'x') + "\r\n\xC5\x82\x1a" + "b")},
+  };
+  for (const auto& [what, bytes] : inputs) {
+    test::ByteStream expected(bytes, nullptr, false);
+    const Taken by_get = read_by_get(expected.stream());
+    for (const std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 20}) {
+      test::ByteStream input(bytes, nullptr, false);
+      EXPECT_EQ(read_by_runs(input.stream(), step), by_get) << what << ", runs of " << step;
+    }
+  }
+}
+
+TEST(TextStream, SkipsToAUnit) {
+  test::ByteStream input(std::string(70000, 'x') + "\r\n<a<b\r\n<\x1a<c");
+  TextStream& stream = input.stream();
+  EXPECT_EQ(stream.skip_to('<'), '<');
+  EXPECT_EQ(stream.position(), 70003u);
+  EXPECT_EQ(stream.get(), 'a');
+  EXPECT_EQ(stream.skip_to('\n'), '\n');  // a CR LF pair is one line feed
+  EXPECT_EQ(stream.get(), '<');
+  stream.unget('<');
+  EXPECT_EQ(stream.skip_to('<'), '<');           // the unit pushed back counts
+  EXPECT_EQ(stream.skip_to('<'), END_OF_INPUT);  // the end mark comes first
   EXPECT_EQ(stream.get(), END_OF_INPUT);
 }
 
