@@ -1,6 +1,7 @@
 #include "reader/html_reader.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -71,6 +72,29 @@ struct HtmlBuffers {
   char entity[READER_BUFFER_SIZE];
 };
 
+// The action of a canonical form, whatever the variant.
+TagAction form_action(const char* form) {
+  for (const TagRule& rule : TAG_RULES) {
+    if (compare_nocase(form, rule.form) == 0) return rule.action;
+  }
+  return TagAction::nothing;
+}
+
+// The action of each row's canonical form, worked out when a tag of that row first
+// appears in this call: a table kept between calls would be state every thread shares.
+struct RowActions {
+  std::array<TagAction, TAG_ROWS + 1> actions{};
+  std::bitset<TAG_ROWS + 1> known;
+
+  TagAction of(std::size_t row) {
+    if (!known[row]) {
+      actions[row] = form_action(canonical_form(row));
+      known.set(row);
+    }
+    return actions[row];
+  }
+};
+
 // The state of one reading pass. The pending text's blank run is the whitespace seen
 // since the last text unit was stored.
 struct HtmlPass {
@@ -83,6 +107,7 @@ struct HtmlPass {
   bool in_link = false;
   bool after_link = false;  // a link ended and no text byte outside a link followed
   bool line_break = false;  // the last tag was a line break that made no boundary
+  RowActions row_actions{};
 };
 
 // Whether the byte after a '.', '!', '[' or ']' shows that the sentence goes on.
@@ -110,22 +135,10 @@ constexpr RunRoles markup_roles() {
 
 constexpr RunRoles MARKUP_ROLES = markup_roles();
 
-// The action of a canonical form, whatever the variant.
-TagAction form_action(const char* form) {
-  for (const TagRule& rule : TAG_RULES) {
-    if (compare_nocase(form, rule.form) == 0) return rule.action;
-  }
-  return TagAction::nothing;
-}
-
 // The action of the canonical form of tag row `row` (TAG_ROWS: no row) in `variant`.
-TagAction find_action(std::size_t row, const HtmlVariant& variant) {
-  static const std::array<TagAction, TAG_ROWS + 1> ROW_ACTIONS = [] {
-    std::array<TagAction, TAG_ROWS + 1> actions{};
-    for (std::size_t i = 0; i <= TAG_ROWS; ++i) actions[i] = form_action(canonical_form(i));
-    return actions;
-  }();
-  const TagAction action = ROW_ACTIONS[row];
+TagAction find_action(std::size_t row, HtmlPass& pass) {
+  const TagAction action = pass.row_actions.of(row);
+  const HtmlVariant& variant = pass.variant;
   if ((action == TagAction::link_start || action == TagAction::link_end) && !variant.links) {
     return TagAction::nothing;
   }
@@ -167,7 +180,7 @@ void skip_to_end_tag(HtmlPass& pass, const char* end_form) {
 
 void on_tag(HtmlPass& pass) {
   read_tag(pass.buffers.tag, pass.input);
-  const TagAction action = find_action(find_tag_row(pass.buffers.tag), pass.variant);
+  const TagAction action = find_action(find_tag_row(pass.buffers.tag), pass);
   if (action != TagAction::line_break) pass.line_break = false;
   switch (action) {
     case TagAction::link_start:
