@@ -1,0 +1,110 @@
+#include "batch/batch_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "batch/ordered_window.h"
+#include "batch/progress_line.h"
+#include "batch/summary_render.h"
+
+namespace varneth::batch {
+namespace {
+
+// Documents in flight for each worker: enough that a slow document does not hold the
+// others back, few enough that memory stays small.
+constexpr std::size_t WINDOW_PER_JOB = 4;
+
+struct SummaryFree {
+  void operator()(varneth_summary* summary) const { varneth_summary_free(summary); }
+};
+
+Rendered summarise(const BatchOptions& options, const WalkEntry& entry) {
+  if (!entry.error.empty()) {
+    return options.json ? render_json_failure(entry.path, entry.error)
+                        : render_text_failure(entry.error);
+  }
+  const std::unique_ptr<varneth_summary, SummaryFree> summary(
+      varneth_summarize_file(entry.path.c_str(), &options.summary));
+  return options.json ? render_json(entry.path, summary.get()) : render_text(summary.get());
+}
+
+void read_paths(PathSource& source, OrderedWindow& window) {
+  for (WalkEntry entry; source.next(entry);) window.add(std::move(entry));
+  window.close();
+}
+
+void work(const BatchOptions& options, OrderedWindow& window) {
+  while (const std::optional<Task> task = window.take()) {
+    window.finish(task->index, summarise(options, task->entry));
+  }
+}
+
+// Prints the results in order; with several documents in text, each under a header
+// "==> PATH <==" and after an empty line, as head(1) does.
+class Printer {
+ public:
+  Printer(const BatchOptions& options, OrderedWindow& window)
+      : options_(options), window_(window) {}
+
+  bool print_all() {
+    const bool several = window_.several();
+    headers_ = several && !options_.json;
+    ProgressLine progress(options_.progress.value_or(several && isatty(STDERR_FILENO) == 1));
+    const bool stdout_shared = isatty(STDOUT_FILENO) == 1;
+    bool all_ok = true;
+    std::size_t done = 0;
+    while (const std::optional<Finished> finished = window_.next_result()) {
+      if (stdout_shared || !finished->result.err.empty()) progress.clear();
+      all_ok = print(*finished) && all_ok;
+      bool complete = false;
+      const std::size_t added = window_.added(complete);
+      progress.update(++done, added, complete);
+    }
+    progress.clear();
+    return all_ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  }
+
+ private:
+  bool print(const Finished& finished) {
+    const Rendered& result = finished.result;
+    if (headers_ && (result.ok || !result.out.empty())) {
+      std::printf("%s==> %s <==\n", first_ ? "" : "\n", finished.path.c_str());
+      first_ = false;
+    }
+    std::fwrite(result.out.data(), 1, result.out.size(), stdout);
+    if (!result.err.empty()) {
+      std::fflush(stdout);
+      std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+    }
+    return result.ok;
+  }
+
+  const BatchOptions& options_;
+  OrderedWindow& window_;
+  bool headers_ = false;
+  bool first_ = true;
+};
+
+}  // namespace
+
+int run_batch(const BatchOptions& options, PathSource& source) {
+  OrderedWindow window(WINDOW_PER_JOB * static_cast<std::size_t>(options.jobs));
+  std::thread reader(read_paths, std::ref(source), std::ref(window));
+  std::vector<std::thread> workers;
+  for (int i = 0; i < options.jobs; ++i) {
+    workers.emplace_back(work, std::cref(options), std::ref(window));
+  }
+  const bool printed = Printer(options, window).print_all();
+  reader.join();
+  for (std::thread& worker : workers) worker.join();
+  if (!source.read_error().empty()) {
+    std::fprintf(stderr, "varneth: %s\n", source.read_error().c_str());
+  }
+  return printed && source.read_error().empty() ? EXIT_ALL_SUMMARISED : EXIT_SOME_FAILED;
+}
+
+}  // namespace varneth::batch

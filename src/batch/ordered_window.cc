@@ -1,0 +1,61 @@
+#include "batch/ordered_window.h"
+
+namespace varneth::batch {
+
+OrderedWindow::OrderedWindow(std::size_t capacity) : capacity_(capacity < 2 ? 2 : capacity) {}
+
+void OrderedWindow::add(WalkEntry entry) {
+  std::unique_lock lock(mutex_);
+  room_.wait(lock, [&] { return slots_.size() < capacity_; });
+  slots_.push_back({std::move(entry), std::nullopt});
+  work_.notify_one();
+  result_.notify_one();
+}
+
+void OrderedWindow::close() {
+  const std::lock_guard lock(mutex_);
+  closed_ = true;
+  work_.notify_all();
+  result_.notify_all();
+}
+
+std::optional<Task> OrderedWindow::take() {
+  std::unique_lock lock(mutex_);
+  work_.wait(lock, [&] { return taken_ < first_ + slots_.size() || closed_; });
+  if (taken_ == first_ + slots_.size()) return std::nullopt;
+  const std::size_t index = taken_++;
+  return Task{index, slots_[index - first_].entry};
+}
+
+void OrderedWindow::finish(std::size_t index, Rendered result) {
+  const std::lock_guard lock(mutex_);
+  slots_[index - first_].result = std::move(result);
+  if (index == first_) result_.notify_one();
+}
+
+std::optional<Finished> OrderedWindow::next_result() {
+  std::unique_lock lock(mutex_);
+  result_.wait(lock, [&] {
+    return (!slots_.empty() && slots_.front().result) || (closed_ && slots_.empty());
+  });
+  if (slots_.empty()) return std::nullopt;
+  Finished result{std::move(slots_.front().entry.path), std::move(*slots_.front().result)};
+  slots_.pop_front();
+  ++first_;
+  room_.notify_one();
+  return result;
+}
+
+bool OrderedWindow::several() {
+  std::unique_lock lock(mutex_);
+  result_.wait(lock, [&] { return first_ + slots_.size() > 1 || closed_; });
+  return first_ + slots_.size() > 1;
+}
+
+std::size_t OrderedWindow::added(bool& closed) {
+  const std::lock_guard lock(mutex_);
+  closed = closed_;
+  return first_ + slots_.size();
+}
+
+}  // namespace varneth::batch
