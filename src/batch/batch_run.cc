@@ -76,10 +76,10 @@ class Printer {
       first_ = false;
     }
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-    if (!result.err.empty()) {
-      std::fflush(stdout);
-      std::fwrite(result.err.data(), 1, result.err.size(), stderr);
-    }
+    // Each result goes out whole at once, so that a reader of a pipe sees it while
+    // the next documents are still summarised.
+    std::fflush(stdout);
+    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
     return result.ok;
   }
 
