@@ -47,10 +47,10 @@ int32_t summarize_n5(const std::string& path, varneth::OutputBuffer& out) {
 }
 
 void summarize_file(benchmark::State& state, const GeneratedFile& file) {
-  std::vector<char> buffer(OUT_SIZE);
+  std::vector<char> buffer(varneth::summary_buffer_bytes(OUT_SIZE));
   for (auto _ : state) {
     buffer[0] = '\0';
-    varneth::OutputBuffer out{buffer.data(), 0};
+    varneth::OutputBuffer out{buffer.data(), 0, static_cast<int32_t>(buffer.size())};
     benchmark::DoNotOptimize(summarize_n5(file.path(), out));
     benchmark::DoNotOptimize(out.length);
   }

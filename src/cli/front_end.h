@@ -8,7 +8,8 @@
 
 namespace varneth {
 
-// How the settings ask for the sentence budget: `shrink_percent` or `max_sentences`.
+// How the settings ask for the sentence budget: a percentage when `shrink_percent` is
+// above 0, else a count of Sentences.
 SentenceBudget sentence_budget(const Settings& settings);
 
 // Runs one summary for the argument vector and prints it on standard output, and its

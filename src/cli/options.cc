@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/usage.h"
 #include "common/ascii.h"
+#include "encoding/encoding_label.h"
 #include "installation/installation_lookup.h"
 
 namespace varneth {
@@ -20,6 +21,13 @@ bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
 
 // The program finds its installation from its own file in P/bin.
 InstallationOwner program_owner() { return {executable_path(), 1}; }
+
+// Takes the encoding that `label` names for the documents, or says that it is unknown.
+bool choose_encoding(Settings& settings, const char* label) {
+  if (find_encoding(label) && copy_setting(settings.encoding_label, label)) return true;
+  std::fprintf(stderr, "Error unknown encoding %s\n", label);
+  return false;
+}
 
 enum class OptionResult { applied, illegal, refused };
 
@@ -64,6 +72,12 @@ OptionResult apply_option(Settings& settings, char* argument) {
       break;
     case 'v':
       settings.v_flag = 1;
+      break;
+    case 'c':
+      return choose_encoding(settings, argument + 2) ? OptionResult::applied
+                                                     : OptionResult::refused;
+    case 'u':
+      settings.utf8_output = 1;
       break;
     default:
       std::fprintf(stderr, "Error illegal argument %s\n", argument);

@@ -120,7 +120,7 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
   if (document.in_memory && (file = open_document(document, summary)) == nullptr) return;
 
   std::vector<char> buffer(SUMMARY_BUFFER_SIZE, '\0');
-  OutputBuffer out{buffer.data(), 0};
+  OutputBuffer out{buffer.data(), 0, SUMMARY_BUFFER_SIZE};
   Diagnostics diagnostics;
   // Each call has a control of its own and nothing but the call can reach it; what the
   // converters print is caught, since the library prints nothing.
@@ -130,11 +130,13 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
   const int32_t result = summarize(
       settings.data_dir, document.path.c_str(), settings.temp_html_path, options.reference_path,
       out, SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, options.min_relevance,
-      options.min_document_relevance, options.document_order != 0 ? 1 : 0, 1, 0, 0, &diagnostics,
-      {.caught = &caught, .control = &control}, nullptr, std::move(file),
-      [&summary](const Document& input, const std::vector<PrintedSentence>& printed) {
-        take_written(summary, input, printed);
-      });
+      options.min_document_relevance, options.document_order != 0 ? 1 : 0, 1, 0, 0,
+      {.diagnostics = &diagnostics,
+       .conversion = {.caught = &caught, .control = &control},
+       .input_file = std::move(file),
+       .inspector = [&summary](const Document& input, const std::vector<PrintedSentence>& printed) {
+         take_written(summary, input, printed);
+       }});
   if (summary_made(result, out)) {
     summary.ok = true;
   } else {

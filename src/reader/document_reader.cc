@@ -199,25 +199,26 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const std::strin
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics, FilePtr file, OpenFile open_file,
-                      const ConversionSetup& conversion) {
-  if (remove_quotes(document.path) && open_file == OpenFile::of_path) file.reset();
+                      int32_t keep_temp, ReadExtras extras) {
+  FilePtr& file = extras.file;
+  Diagnostics* diagnostics = extras.diagnostics;
+  if (remove_quotes(document.path) && extras.open_file == OpenFile::of_path) file.reset();
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, diagnostics, std::move(file));
+      return read_html(document, extras.chosen, diagnostics, std::move(file));
     case DocumentKind::text:
-      return read_text(document, diagnostics, std::move(file));
+      return read_text(document, extras.chosen, diagnostics, std::move(file));
     case DocumentKind::pdf:
     case DocumentKind::word: {
       // The path opened is closed first: the converter opens the path itself.
-      if (open_file == OpenFile::of_path) file.reset();
+      if (extras.open_file == OpenFile::of_path) file.reset();
       const std::optional<std::string> input = converter_input(document, file, diagnostics);
       if (!input) return 0;
       return convert_and_read(document, kind, *input, data_dir, temp_html_path, keep_temp,
-                              conversion, diagnostics);
+                              extras.conversion, diagnostics);
     }
     case DocumentKind::none:
       break;

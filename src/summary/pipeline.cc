@@ -1,15 +1,19 @@
 #include "summary/pipeline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/file_access.h"
 #include "common/settings.h"
+#include "encoding/encoding_label.h"
 #include "reader/document_reader.h"
+#include "reader/document_stream.h"
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
 #include "stats/scoring.h"
@@ -28,11 +32,13 @@ constexpr const char* REFERENCE_NOT_FOUND = "Error %s file not found";
 constexpr const char* INPUT_ROLE = "the document";
 constexpr const char* REFERENCE_ROLE = "the reference document";
 
-// Replaces whatever `out` holds by the formatted message, cut to its capacity.
+// Replaces whatever `out` holds by the formatted message, cut to `out_size` bytes and
+// to the buffer's capacity.
 void write_message(OutputBuffer& out, int32_t out_size, const char* format, const char* path = "") {
-  if (out_size <= 0) return;
-  const int written = std::snprintf(out.data, static_cast<std::size_t>(out_size), format, path);
-  out.length = written < 0 ? 0 : (written < out_size ? written : out_size - 1);
+  const int32_t size = std::min(out_size, out.capacity);
+  if (size <= 0) return;
+  const int written = std::snprintf(out.data, static_cast<std::size_t>(size), format, path);
+  out.length = written < 0 ? 0 : (written < size ? written : size - 1);
 }
 
 // The Document's file, opened for reading once, to be read later from what was
@@ -63,10 +69,20 @@ BigramProfile comparison_profile(const char* data_dir) {
   return german;
 }
 
+// The encoding that `label` names into `chosen`, none when it is null or empty. False,
+// with the reason recorded, when it names none.
+bool choose_encoding(const char* label, std::optional<Encoding>& chosen, Diagnostics* diagnostics) {
+  if (label == nullptr || label[0] == '\0') return true;
+  chosen = find_encoding(label);
+  if (!chosen) record_failure(diagnostics, std::string("unknown encoding ") + label);
+  return chosen.has_value();
+}
+
 // What reading a Document needs beside the Document and its file.
 struct Reading {
   const Settings& settings;
   int32_t keep_temp;
+  const Encoding* chosen;  // the documents' encoding, when the caller chose one
   const BigramProfile& german;
   const ConversionSetup& conversion;
   Diagnostics* diagnostics;
@@ -79,8 +95,12 @@ bool prepare(Document& document, FilePtr file, OpenFile open_file, const char* r
              const Reading& reading) {
   Diagnostics* diagnostics = reading.diagnostics;
   if (read_document(document, reading.settings.data_dir, reading.settings.temp_html_path,
-                    reading.keep_temp, diagnostics, std::move(file), open_file,
-                    reading.conversion) == 0) {
+                    reading.keep_temp,
+                    {.chosen = reading.chosen,
+                     .diagnostics = diagnostics,
+                     .file = std::move(file),
+                     .open_file = open_file,
+                     .conversion = reading.conversion}) == 0) {
     record_failure(diagnostics, document.path + ": cannot read " + role);
     return false;
   }
@@ -110,28 +130,22 @@ void note_failed_threshold(const Document& input, const OutputOptions& options,
   record_note(diagnostics, input.path + ": empty summary: " + why);
 }
 
-// What the caller of the pipeline asked to learn of the run.
-struct Observers {
-  Diagnostics* diagnostics;
-  SummaryReport* report;
-  const SummaryInspector& inspect;
-};
-
 // Selection and output, with a note on an empty or a cut summary.
 int32_t choose_and_write(Document& input, const Document& ref, OutputOptions options, int32_t p,
-                         OutputBuffer& out, int32_t out_size, const Observers& observers) {
+                         OutputBuffer& out, int32_t out_size, const RunExtras& extras) {
   options.n = select_sentences(input, options.n, p);
-  if (p > 0 && observers.report != nullptr) observers.report->percent_count = options.n;
+  if (p > 0 && extras.report != nullptr) extras.report->percent_count = options.n;
   OutputReport report;
   std::vector<PrintedSentence> printed;
   const int32_t result = write_summary(input, ref, options, out, out_size, &report,
-                                       observers.inspect ? &printed : nullptr);
-  if (result != 0) note_failed_threshold(input, options, report, observers.diagnostics);
+                                       extras.inspector ? &printed : nullptr);
+  if (result != 0) note_failed_threshold(input, options, report, extras.diagnostics);
   if (report.cut) {
-    record_note(observers.diagnostics, input.path + ": the summary is cut short at the " +
-                                           std::to_string(out_size) + "-byte limit of the output");
+    const char* unit = options.utf8 ? "-character" : "-byte";
+    record_note(extras.diagnostics, input.path + ": the summary is cut short at the " +
+                                        std::to_string(out_size) + unit + " limit of the output");
   }
-  if (observers.inspect) observers.inspect(input, printed);
+  if (extras.inspector) extras.inspector(input, printed);
   return result;
 }
 
@@ -161,9 +175,9 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics,
-                  const ConversionSetup& conversion, SummaryReport* report, FilePtr input_file,
-                  const SummaryInspector& inspect) try {
+                  int32_t keep_temp, int32_t html_output, RunExtras extras) try {
+  Diagnostics* diagnostics = extras.diagnostics;
+  FilePtr input_file = std::move(extras.input_file);
   // The private copies; a text that does not fit its field is refused rather than cut,
   // since a cut path would name another file.
   Settings settings;
@@ -179,6 +193,11 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   }
   const int32_t p = percent_mode == 1 ? amount : 0;
   const int32_t n = percent_mode == 1 ? 0 : amount;
+  std::optional<Encoding> chosen;
+  if (!choose_encoding(extras.encoding_label, chosen, diagnostics)) {
+    write_message(out, out_size, NO_SUMMARY);
+    return -1;
+  }
 
   trim_to_directory(settings.data_dir);
   const BigramProfile german = comparison_profile(settings.data_dir);
@@ -204,7 +223,8 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
     input->reference = reference.get();
   }
 
-  const Reading reading{settings, keep_temp, german, conversion, diagnostics};
+  const Reading reading{settings, keep_temp,         chosen ? &*chosen : nullptr,
+                        german,   extras.conversion, diagnostics};
   if (!prepare(*input, std::move(input_file), input_open_file, INPUT_ROLE, reading) ||
       (reference && !prepare(*reference, std::move(reference_file), OpenFile::of_path,
                              REFERENCE_ROLE, reading))) {
@@ -214,14 +234,19 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
 
   Document& ref = reference ? *reference : *input;
   score(*input, ref);
-  const OutputOptions options{n,     min_relevance, min_doc_relevance, original_order,
-                              quiet, html_output};
-  return choose_and_write(*input, ref, options, p, out, out_size, {diagnostics, report, inspect});
+  const OutputOptions options{.n = n,
+                              .min_relevance = min_relevance,
+                              .min_doc_relevance = min_doc_relevance,
+                              .original_order = original_order,
+                              .quiet = quiet,
+                              .html_output = html_output,
+                              .utf8 = extras.utf8_output == 1 || !read_as_windows_1252(*input)};
+  return choose_and_write(*input, ref, options, p, out, out_size, extras);
 } catch (const std::bad_alloc&) {
   // Out of memory anywhere: the Documents are already released by their owners.
   write_message(out, out_size, NO_SUMMARY);
   try {
-    record_failure(diagnostics, std::string(input_path) + ": out of memory");
+    record_failure(extras.diagnostics, std::string(input_path) + ": out of memory");
   } catch (const std::bad_alloc&) {
     // Not even the reason fits; the message in `out` stands alone.
   }

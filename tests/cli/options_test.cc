@@ -104,6 +104,44 @@ TEST(ParseOptions, ReadsPathsAndTheRecordedFlags) {
   EXPECT_EQ(parsed.settings.quiet, 0);
 }
 
+TEST(ParseOptions, TakesTheDocumentsEncodingAndUtf8Output) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* label;
+    int16_t utf8_output;
+  };
+  const Case cases[] = {
+      {{"a.txt"}, "", 0},
+      {{"a.txt", "-cutf-8"}, "utf-8", 0},
+      {{"a.txt", "-CLatin1", "-U"}, "Latin1", 1},
+      {{"a.txt", "-utf8", "-c iso-8859-2 "}, " iso-8859-2 ", 1},  // the value after -u is ignored
+      {{"a.txt", "-cutf-8", "-cwindows-1252"}, "windows-1252", 0},
+      {{"a.txt", "-cCP850"}, "CP850", 0},  // a name only iconv knows
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = parse(c.args);
+    ASSERT_EQ(parsed.result, 1) << c.args.back();
+    EXPECT_STREQ(parsed.settings.encoding_label, c.label);
+    EXPECT_EQ(parsed.settings.utf8_output, c.utf8_output) << c.args.back();
+    EXPECT_EQ(parsed.out + parsed.err, "");
+  }
+}
+
+// An unknown encoding is refused with its message alone, as an overlong path is.
+TEST(ParseOptions, RefusesAnUnknownEncodingWithoutTheUsage) {
+  for (const std::string& label :
+       std::vector<std::string>{"utf-9", "", "utf-8//TRANSLIT", std::string(1100, 'a')}) {
+    const Parsed parsed = parse({"a.txt", "-c" + label, "-n5"});
+    EXPECT_EQ(parsed.result, 0) << label;
+    EXPECT_EQ(parsed.out, "") << label;
+    EXPECT_EQ(parsed.err, "Error unknown encoding " + label + "\n");
+  }
+  // After an illegal argument nothing further is looked at.
+  const Parsed illegal = parse({"a.txt", "-x", "-cutf-9"});
+  EXPECT_EQ(illegal.err, "Error illegal argument -x\n");
+  EXPECT_EQ(illegal.out.rfind(USAGE_START, 0), 0u);
+}
+
 TEST(ParseOptions, RefusesAnIllegalArgumentAndLooksNoFurther) {
   // An option is '-' and one of its letters in either case; nothing else is one.
   for (const std::string illegal : {"-x", "-", "--n5", "n5", "x", "-\xCE", "-[", ""}) {
@@ -153,7 +191,7 @@ TEST(ParseOptions, FindsTheInstallationInTheRegistry) {
 // The converters write below $TMPDIR when it is an absolute path that leaves room for
 // the file name in its field, else below /tmp; with or without an installation.
 TEST(ParseOptions, PutsTheConvertersOutputBelowTheTemporaryFolder) {
-  const std::string longest = "/" + std::string(1011, 't');  // and "/vrncv.html": 1023
+  const std::string longest = std::string("/").append(1011, 't');  // and "/vrncv.html": 1023
   const std::pair<std::string, std::string> cases[] = {
       {"", "/tmp"},
       {"/var/tmp", "/var/tmp"},
@@ -176,14 +214,16 @@ TEST(ParseOptions, RefusesAnInstallationPathWithoutRoomForItsFiles) {
   test::TempDir dir;
   for (const std::size_t length : {1001u, 1002u, 1008u, 1500u}) {
     const std::string registry = dir.write(
-        "registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n\"Path\"=\"/" +
-                            std::string(length - 1, 'p') + "\"\n");
+        "registry.reg",
+        std::string("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n\"Path\"=\"/")
+            .append(length - 1, 'p')
+            .append("\"\n"));
     const Parsed parsed = parse({"a.txt"}, registry);
     if (length == 1001) {
       EXPECT_EQ(parsed.result, 1);
       EXPECT_EQ(parsed.err, "");
       EXPECT_EQ(std::string(parsed.settings.data_dir) + "vrncvpdf.exe",
-                "/" + std::string(1000, 'p') + "/Deskmind/vrncvpdf.exe");
+                std::string("/").append(1000, 'p') + "/Deskmind/vrncvpdf.exe");
       EXPECT_EQ(std::string(parsed.settings.data_dir).size() + 12, 1023u);
     } else {
       EXPECT_EQ(parsed.result, 0) << length;

@@ -43,8 +43,11 @@ Read read(const std::string& path, const std::string& data_dir = "",
   document->path = path;
   Diagnostics diagnostics;
   const int16_t result =
-      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp, &diagnostics,
-                    std::move(named_bytes), OpenFile::named_by_path, conversion);
+      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp,
+                    {.diagnostics = &diagnostics,
+                     .file = std::move(named_bytes),
+                     .open_file = OpenFile::named_by_path,
+                     .conversion = conversion});
   return {result, test::sentence_texts(*document), document->path, diagnostics};
 }
 
@@ -129,7 +132,7 @@ TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
   for (const Case& c : cases) {
     auto document = std::make_unique<Document>();
     document->path = c.path;
-    EXPECT_EQ(read_document(*document, "", "", 0, nullptr, open_for_reading(checked.c_str())), 1)
+    EXPECT_EQ(read_document(*document, "", "", 0, {.file = open_for_reading(checked.c_str())}), 1)
         << c.path;
     EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
   }
@@ -266,8 +269,8 @@ TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
   const std::string doc = dir_.write("letter.doc", "Aus der Datei gelesen.");
   auto document = std::make_unique<Document>();
   document->path = doc;
-  EXPECT_EQ(read_document(*document, data_dir_.c_str(), temp_html_path_.c_str(), 0, nullptr,
-                          open_for_reading(doc.c_str()), OpenFile::of_path),
+  EXPECT_EQ(read_document(*document, data_dir_.c_str(), temp_html_path_.c_str(), 0,
+                          {.file = open_for_reading(doc.c_str()), .open_file = OpenFile::of_path}),
             1);
   EXPECT_EQ(test::sentence_texts(*document), (Sentences{"Aus der Datei gelesen."}));
   EXPECT_EQ(args(), (std::vector<std::string>{doc}));

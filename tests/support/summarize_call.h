@@ -28,6 +28,8 @@ struct SummarizeCall {
   int16_t quiet = 0;
   int32_t keep_temp = 0;
   int32_t html_output = 0;
+  std::string encoding_label{};  // empty: a null pointer
+  int32_t utf8_output = 0;
   // The input's bytes, read from a memory stream; `input_path` then only names them.
   std::optional<std::string> input_bytes{};
   bool inspect = false;  // record the Sentences written
@@ -35,7 +37,7 @@ struct SummarizeCall {
 
 // A Sentence as the pipeline's inspector saw it written.
 struct WrittenSentence {
-  std::string text;  // the bytes of its text that were written
+  std::string text;  // the units of its text that were written
   int32_t relevance;
   std::size_t full_length;  // of its whole text
 
@@ -52,8 +54,8 @@ struct SummarizeOutcome {
   bool inspected;                        // the inspector was called
 };
 
-// Calls summarize with a zero-filled buffer of `call.out_size` bytes and records its
-// diagnostics and report. REQUIRES: call.out_size >= 1.
+// Calls summarize with a zero-filled buffer of summary_buffer_bytes(call.out_size)
+// bytes and records its diagnostics and report. REQUIRES: call.out_size >= 1.
 SummarizeOutcome call_summarize(const SummarizeCall& call);
 
 }  // namespace varneth::test
