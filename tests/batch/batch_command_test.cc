@@ -20,12 +20,13 @@ const std::string HEADING = "Varneth Summary:\n\n";
 std::string program_text(const std::string& document, const std::vector<std::string>& options) {
   std::vector<std::string> args = {VARNETH_PROGRAM, document};
   args.insert(args.end(), options.begin(), options.end());
+  args.push_back("-u");
   const RunResult result = run_program(VARNETH_PROGRAM, args);
   EXPECT_EQ(result.status, 0) << result.err;
   std::string out = result.out;
   if (out.rfind("Anzahl ", 0) == 0) out.erase(0, out.find('\n') + 1);
   EXPECT_EQ(out.rfind(HEADING, 0), 0u) << out;
-  return program_text_utf8(out.substr(HEADING.size()));
+  return out.substr(HEADING.size());
 }
 
 struct StatusCase {

@@ -25,7 +25,7 @@ TEST(InstalledBatch, SummarisesPdfAndWordThroughItsInstallation) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     SCOPED_TRACE(documents[i]);
     expect_agreement(json_view(objects[i]),
-                     program_summary(documents[i], {"-n5"}, installation->program, options));
+                     program_summary(documents[i], {"-n5", "-u"}, installation->program, options));
   }
 }
 

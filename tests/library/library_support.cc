@@ -100,7 +100,10 @@ std::vector<std::string> ranked_options(const std::vector<std::string>& options)
   if (!has(options, "-o")) return options;
   std::vector<std::string> ranked = {"-p100", "-s" + NOTHING_BELOW, "-d" + NOTHING_BELOW};
   for (const std::string& option : options) {
-    if (option.rfind("-r", 0) == 0 || option.rfind("-h", 0) == 0) ranked.push_back(option);
+    if (option.rfind("-r", 0) == 0 || option.rfind("-h", 0) == 0 || option.rfind("-c", 0) == 0 ||
+        option == "-u") {
+      ranked.push_back(option);
+    }
   }
   return ranked;
 }
@@ -187,11 +190,12 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
   const RelevanceLines relevance =
       relevance_lines(body_of(run(document, ranked_options(options)).out));
   view.hidden_relevance = relevance.without_text;
+  const bool utf8 = has(options, "-u");  // the program printed UTF-8 itself
   for (const std::string& sentence : quiet_sentences(body_of(quiet.out))) {
     const auto found = relevance.by_text.find(sentence);
     view.sentences.push_back(
         {found != relevance.by_text.end() ? std::optional(found->second) : std::nullopt,
-         program_text_utf8(sentence)});
+         utf8 ? sentence : program_text_utf8(sentence)});
   }
   return view;
 }

@@ -45,7 +45,8 @@ std::vector<std::vector<std::string>> agreement_option_sets();
 // `document` with `options`: the sentences of its -q output in UTF-8, each with the
 // relevance of its line in the output without -q (in document order the relevance
 // the sentence has in ranked order, where it shows one), and the lines of its standard
-// error: what a converter printed, then its diagnostics.
+// error: what a converter printed, then its diagnostics. With "-u" among the options
+// the program prints UTF-8 itself.
 SummaryView program_summary(const std::string& document, const std::vector<std::string>& options,
                             const std::string& program = VARNETH_PROGRAM,
                             const RunOptions& run = {});
