@@ -59,6 +59,7 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{
                        "/bin/Varneth-Summarizer",
+                       "/bin/varneth",
                        "/etc/varneth/registry.reg",
                        "/include/varneth/varneth.h",
                        "/include/varneth/varneth_version.h",
@@ -74,9 +75,12 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
                        "/lib/python3/dist-packages/varneth/_location.py",
                        "/lib/varneth/Deskmind/vrncvpdf.exe",
                        "/lib/varneth/Deskmind/vrncvwrd.exe",
+                       "/share/bash-completion/completions/Varneth-Summarizer",
+                       "/share/bash-completion/completions/varneth",
                        "/share/doc/varneth-summarizer/changelog.gz",
                        "/share/doc/varneth-summarizer/copyright",
                        "/share/man/man1/Varneth-Summarizer.1.gz",
+                       "/share/man/man1/varneth.1.gz",
                    }));
   for (const std::string name : {"/bin/Varneth-Summarizer", "/lib/varneth/Deskmind/vrncvpdf.exe",
                                  "/lib/varneth/Deskmind/vrncvwrd.exe"}) {
