@@ -14,9 +14,9 @@
 namespace varneth::batch {
 namespace {
 
-// Documents in flight for each worker: enough that a slow document does not hold the
-// others back, few enough that memory stays small.
-constexpr std::size_t WINDOW_PER_JOB = 4;
+// Documents in flight for each worker: enough that a slow document, or a thread the
+// machine runs late, does not hold the others back; few enough that memory stays small.
+constexpr std::size_t WINDOW_PER_JOB = 16;
 
 struct SummaryFree {
   void operator()(varneth_summary* summary) const { varneth_summary_free(summary); }

@@ -4,12 +4,19 @@ namespace varneth::batch {
 
 OrderedWindow::OrderedWindow(std::size_t capacity) : capacity_(capacity < 2 ? 2 : capacity) {}
 
+// A full window lets the reader go on only once half of it is free again, and each side
+// wakes another only when that one waits: so that a busy or shared machine does not
+// hand every single document from thread to thread.
 void OrderedWindow::add(WalkEntry entry) {
   std::unique_lock lock(mutex_);
-  room_.wait(lock, [&] { return slots_.size() < capacity_; });
+  if (slots_.size() >= capacity_) {
+    reader_waits_ = true;
+    room_.wait(lock, [&] { return slots_.size() <= capacity_ / 2; });
+    reader_waits_ = false;
+  }
   slots_.push_back({std::move(entry), std::nullopt});
-  work_.notify_one();
-  result_.notify_one();
+  if (idle_workers_ > 0) work_.notify_one();
+  if (first_ + slots_.size() == 2) result_.notify_one();
 }
 
 void OrderedWindow::close() {
@@ -21,7 +28,9 @@ void OrderedWindow::close() {
 
 std::optional<Task> OrderedWindow::take() {
   std::unique_lock lock(mutex_);
+  ++idle_workers_;
   work_.wait(lock, [&] { return taken_ < first_ + slots_.size() || closed_; });
+  --idle_workers_;
   if (taken_ == first_ + slots_.size()) return std::nullopt;
   const std::size_t index = taken_++;
   return Task{index, slots_[index - first_].entry};
@@ -42,7 +51,7 @@ std::optional<Finished> OrderedWindow::next_result() {
   Finished result{std::move(slots_.front().entry.path), std::move(*slots_.front().result)};
   slots_.pop_front();
   ++first_;
-  room_.notify_one();
+  if (reader_waits_ && slots_.size() <= capacity_ / 2) room_.notify_one();
   return result;
 }
 

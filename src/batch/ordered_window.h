@@ -32,7 +32,8 @@ class OrderedWindow {
  public:
   explicit OrderedWindow(std::size_t capacity);
 
-  // The reader's side: waits for room, then adds the next document.
+  // The reader's side: adds the next document; when the window is full, first waits
+  // until half of it is free.
   void add(WalkEntry entry);
   // No more documents will be added.
   void close();
@@ -66,6 +67,8 @@ class OrderedWindow {
   std::size_t capacity_;
   std::size_t first_ = 0;  // the input number of slots_.front()
   std::size_t taken_ = 0;  // the input number of the next document to take
+  std::size_t idle_workers_ = 0;
+  bool reader_waits_ = false;
   bool closed_ = false;
 };
 
