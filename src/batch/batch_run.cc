@@ -50,10 +50,15 @@ class Printer {
   Printer(const BatchOptions& options, OrderedWindow& window)
       : options_(options), window_(window) {}
 
+  // Text output and the default progress line depend on whether there are several
+  // documents, which may be known only from the second path on; JSON Lines without
+  // them print the first result at once, so that a host may send one path at a time.
   bool print_all() {
-    const bool several = window_.several();
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    const bool count_matters = !options_.json || (!options_.progress && terminal);
+    const bool several = count_matters && window_.several();
     headers_ = several && !options_.json;
-    ProgressLine progress(options_.progress.value_or(several && isatty(STDERR_FILENO) == 1));
+    ProgressLine progress(options_.progress.value_or(several && terminal));
     const bool stdout_shared = isatty(STDOUT_FILENO) == 1;
     bool all_ok = true;
     std::size_t done = 0;

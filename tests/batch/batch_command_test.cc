@@ -149,14 +149,15 @@ TEST(BatchCommand, ReadsTheListFileInEveryForm) {
   EXPECT_EQ(objects[1]["path"], PDF);
 }
 
-// The list's writer waits for the first result before it writes the last path: a
-// `varneth` that read the whole list before printing would wait for ever.
+// The list's writer waits for the first result before it writes the next path: a
+// `varneth` that read more of the list before printing would wait for ever. So a host
+// may send one path at a time and read each object.
 TEST(BatchCommand, PrintsResultsWhileTheListStillStreams) {
   const TempDir dir;
   const std::string go = dir.path() + "/go";
   ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
   const std::string script =
-      "{ printf '%s\\n' \"$2\" \"$3\"; read -r _ < \"$4\"; printf '%s\\n' \"$2\"; } |"
+      "{ printf '%s\\n' \"$2\"; read -r _ < \"$4\"; printf '%s\\n' \"$3\" \"$2\"; } |"
       " \"$1\" --json --jobs 2 --files-from - |"
       " { IFS= read -r first; printf '%s\\n' \"$first\"; echo go > \"$4\"; cat; }";
   RunOptions options;
