@@ -1,11 +1,10 @@
 // `varneth` installed below a prefix: it finds its library and, through it, the
 // installation's converters, without VARNETH_REGISTRY and from any folder; its manual
-// page renders, the bash completions of both commands complete, and the Debian
-// package holds them all.
+// page renders, and the bash completions of both commands complete. (The Debian
+// package's test, tests/converters/install_test.cc, finds them there too.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "batch/batch_support.h"
@@ -125,33 +124,6 @@ TEST_F(InstalledBatch, BashCompletesBothCommands) {
     EXPECT_EQ(completions(*installation_, c.command, c.words), expected)
         << ::testing::PrintToString(c.words);
   }
-}
-
-TEST(BatchPackage, TheProgramsPackageHoldsVarnethAndNeedsTheLibrary) {
-  const TempDir dir;
-  const RunResult packed = make_packages(dir.path());
-  ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
-  std::string package;
-  for (const std::string& name : folder_entries(dir.path())) {
-    if (name.starts_with("varneth-summarizer_") && name.ends_with(".deb")) {
-      package = dir.path() + "/" + name;
-    }
-  }
-  ASSERT_NE(package, "");
-  const std::string prefix = VARNETH_CONFIGURED_PREFIX;
-  const RunResult contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", package});
-  for (const std::string& entry :
-       {"-rwxr-xr-x root/root .* ." + prefix + "/bin/varneth\n",
-        "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/varneth.1.gz\n",
-        "-rw-r--r-- root/root .* ." + prefix + "/share/bash-completion/completions/varneth\n",
-        "-rw-r--r-- root/root .* ." + prefix +
-            "/share/bash-completion/completions/Varneth-Summarizer\n"}) {
-    EXPECT_TRUE(std::regex_search(contents.out, std::regex(entry))) << entry << contents.out;
-  }
-  const RunResult depends =
-      run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", package, "Depends"});
-  EXPECT_NE(depends.out.find("libvarneth1 (= " VARNETH_TEST_VERSION ")"), std::string::npos)
-      << depends.out;
 }
 
 }  // namespace

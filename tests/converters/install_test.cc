@@ -122,6 +122,11 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   const RunResult contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", package});
   for (const std::string& entry :
        {"-rwxr-xr-x root/root .* ." + prefix + "/bin/Varneth-Summarizer\n",
+        "-rwxr-xr-x root/root .* ." + prefix + "/bin/varneth\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/varneth.1.gz\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/bash-completion/completions/varneth\n",
+        "-rw-r--r-- root/root .* ." + prefix +
+            "/share/bash-completion/completions/Varneth-Summarizer\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvpdf.exe\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvwrd.exe\n",
         "-rw-r--r-- root/root .* ." + std::string(VARNETH_TEST_SYSCONFDIR) +
@@ -136,6 +141,9 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   const RunResult info = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", package, "Depends"});
   EXPECT_NE(info.out.find("libpoppler-cpp"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("antiword"), std::string::npos) << info.out;
+  // varneth links the library.
+  EXPECT_NE(info.out.find("libvarneth1 (= " VARNETH_TEST_VERSION ")"), std::string::npos)
+      << info.out;
 
   const RunResult registry = run_program(
       "/bin/sh", {"sh", "-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - \"./$2\"", "sh", package,
