@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -70,7 +72,10 @@ class Printer {
       progress.update(++done, added, complete);
     }
     progress.clear();
-    return all_ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (write_error_ != 0) {
+      std::fprintf(stderr, "varneth: cannot write the output: %s\n", std::strerror(write_error_));
+    }
+    return all_ok && write_error_ == 0;
   }
 
  private:
@@ -83,7 +88,7 @@ class Printer {
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
     // Each result goes out whole at once, so that a reader of a pipe sees it while
     // the next documents are still summarised.
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 && write_error_ == 0) write_error_ = errno;
     std::fwrite(result.err.data(), 1, result.err.size(), stderr);
     return result.ok;
   }
@@ -92,6 +97,7 @@ class Printer {
   OrderedWindow& window_;
   bool headers_ = false;
   bool first_ = true;
+  int write_error_ = 0;  // the first error of standard output
 };
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST(BatchCommand, ExitsWithTheStatusOfWhatHappened) {
       {{"-0", HONEYBEES}, 2, "", "varneth: -0 needs --files-from"},
       {{"-c", "no-such-code", HONEYBEES}, 2, "", "varneth: unknown encoding no-such-code"},
       {{"--files-from", missing}, 2, "", "varneth: " + missing + ": cannot open the list"},
+      {{"--files-from", "/"}, 1, "", "varneth: /: cannot read the list: Is a directory"},
   };
   // clang-format on
   for (const StatusCase& c : cases) {
@@ -70,6 +71,14 @@ TEST(BatchCommand, ExitsWithTheStatusOfWhatHappened) {
       EXPECT_EQ(result.out, "");
     }
   }
+}
+
+TEST(BatchCommand, SaysWhenItsOutputCannotBeWritten) {
+  const RunResult result =
+      run_program("/bin/sh", {"/bin/sh", "-c", "\"$1\" \"$2\" \"$3\" > /dev/full", "sh",
+                              VARNETH_BATCH, HONEYBEES, KAFFEE});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "varneth: cannot write the output: No space left on device\n");
 }
 
 TEST(BatchCommand, OneDocumentIsTheProgramsTextBelowItsHeading) {
