@@ -52,9 +52,9 @@ class Summary:
     its sentences in the order chosen, the encoding the document was read in, and the
     notes that the program prints on standard error beside a summary (what a converter
     printed, a document read only up to a limit, why a summary is empty, a summary cut
-    at 64,000 bytes). A
-    summary whose best sentence or document falls below its threshold has no
-    sentences, and a note says why."""
+    at 64,000 characters). The encoding is named as the WHATWG Encoding Standard
+    names it ("windows-1252", "UTF-8", "UTF-16LE"). A summary whose best sentence or
+    document falls below its threshold has no sentences, and a note says why."""
 
     language: str
     sentences: List[Sentence]
@@ -164,7 +164,10 @@ def summarize(source: Union[PathLike, bytes, bytearray, memoryview], *, sentence
     them instead (-p, when above 0); `document_order` (-o) for the document's order
     instead of best first; a `reference` document to weigh the sentences against
     (-r); the lowest relevance of the best sentence (-s) and of the whole document
-    (-d), in percent; the document's `encoding` (-c), a label such as "utf-8".
+    (-d), in percent; the encoding of the document and the reference (-c), a label
+    such as "utf-8" or "latin1", else their first bytes decide it (an unknown label
+    raises Error "unknown encoding LABEL"). The sentences' texts are the document's
+    own characters.
 
     Raises Error, with the reason in English, when no summary can be made; TypeError
     for a source or an extension of the wrong kind.

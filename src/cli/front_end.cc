@@ -69,7 +69,7 @@ int32_t main(int argc, char** argv) {
       settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
       SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
       settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0,
-      {.encoding_label = settings.encoding_label,
+      {.encoding_label = settings.encoding_label[0] != '\0' ? settings.encoding_label : nullptr,
        .utf8_output = settings.utf8_output,
        .diagnostics = &diagnostics,
        .conversion = {.control = &program_conversion()},

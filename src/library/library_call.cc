@@ -1,21 +1,21 @@
 #include "library/library_call.h"
 
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "common/diagnostics.h"
 #include "common/settings.h"
-#include "encoding/encoding_label.h"
 #include "installation/installation_lookup.h"
 #include "library/converter_notes.h"
-#include "library/document_text.h"
 #include "library/memory_document.h"
 #include "library/own_file.h"
 #include "reader/converter.h"
 #include "reader/document_reader.h"
 #include "summary/pipeline.h"
+#include "summary/sentence_text.h"
 
 namespace varneth {
 namespace {
@@ -55,12 +55,12 @@ std::vector<int32_t> positions(const Document& input, const std::vector<PrintedS
 void take_written(varneth_summary& summary, const Document& input,
                   const std::vector<PrintedSentence>& printed) {
   summary.language = input.profile.language == 0 ? "de" : "en";
-  summary.encoding = document_encoding(input);
+  summary.encoding = input.encoding;
   const std::vector<int32_t> position = positions(input, printed);
   for (std::size_t i = 0; i < printed.size(); ++i) {
     const PrintedSentence& p = printed[i];
     summary.sentences.push_back(
-        {without_nul(sentence_text_utf8(*p.sentence, p.length)), p.relevance, position[i]});
+        {without_nul(sentence_utf8(*p.sentence, p.length)), p.relevance, position[i]});
   }
 }
 
@@ -108,9 +108,6 @@ LibraryDocument memory_document(const char* data, std::size_t size, const char* 
 
 void fill_summary(varneth_summary& summary, const LibraryDocument& document,
                   const varneth_options& options) {
-  if (options.encoding != nullptr && !find_encoding(options.encoding)) {
-    return fail(summary, std::string("unknown encoding ") + options.encoding);
-  }
   if (document.in_memory && document.data == nullptr && document.size > 0) {
     return fail(summary, document.path + ": no bytes given for the document");
   }
@@ -119,8 +116,12 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
   FilePtr file;
   if (document.in_memory && (file = open_document(document, summary)) == nullptr) return;
 
-  std::vector<char> buffer(SUMMARY_BUFFER_SIZE, '\0');
-  OutputBuffer out{buffer.data(), 0, SUMMARY_BUFFER_SIZE};
+  // The library hands out UTF-8: the summary is written as the program writes it with
+  // -u, its limit counted in characters.
+  const std::size_t capacity = summary_buffer_bytes(SUMMARY_BUFFER_SIZE);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  buffer[0] = '\0';
+  OutputBuffer out{buffer.get(), 0, static_cast<int32_t>(capacity)};
   Diagnostics diagnostics;
   // Each call has a control of its own and nothing but the call can reach it; what the
   // converters print is caught, since the library prints nothing.
@@ -131,7 +132,9 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
       settings.data_dir, document.path.c_str(), settings.temp_html_path, options.reference_path,
       out, SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, options.min_relevance,
       options.min_document_relevance, options.document_order != 0 ? 1 : 0, 1, 0, 0,
-      {.diagnostics = &diagnostics,
+      {.encoding_label = options.encoding,
+       .utf8_output = 1,
+       .diagnostics = &diagnostics,
        .conversion = {.caught = &caught, .control = &control},
        .input_file = std::move(file),
        .inspector = [&summary](const Document& input, const std::vector<PrintedSentence>& printed) {

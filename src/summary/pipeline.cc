@@ -69,10 +69,10 @@ BigramProfile comparison_profile(const char* data_dir) {
   return german;
 }
 
-// The encoding that `label` names into `chosen`, none when it is null or empty. False,
-// with the reason recorded, when it names none.
+// The encoding that `label` names into `chosen`, none when it is null. False, with the
+// reason recorded, when it names none.
 bool choose_encoding(const char* label, std::optional<Encoding>& chosen, Diagnostics* diagnostics) {
-  if (label == nullptr || label[0] == '\0') return true;
+  if (label == nullptr) return true;
   chosen = find_encoding(label);
   if (!chosen) record_failure(diagnostics, std::string("unknown encoding ") + label);
   return chosen.has_value();

@@ -43,8 +43,9 @@ using SummaryInspector =
 // What a caller of summarize may ask beyond the fourteen arguments of a run; the
 // defaults ask for nothing more.
 struct RunExtras {
-  // Unless null or empty, names the encoding of the input and the reference
-  // (encoding/encoding_label.h); otherwise each file's first bytes decide it.
+  // Unless null, names the encoding of the input and the reference
+  // (encoding/encoding_label.h), and a label that names none fails the run; with null
+  // each file's first bytes decide it.
   const char* encoding_label = nullptr;
   // 1: the summary in UTF-8 also for an input read as Windows-1252.
   int32_t utf8_output = 0;

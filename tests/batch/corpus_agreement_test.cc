@@ -46,9 +46,7 @@ class CorpusAgreement : public ::testing::Test {
     ASSERT_EQ(objects.size(), documents_.size());
     std::vector<SummaryView> expected(documents_.size());
     for_each_parallel(documents_.size(), [&](std::size_t i) {
-      std::vector<std::string> utf8_options = program_options;
-      utf8_options.push_back("-u");
-      expected[i] = program_summary(documents_[i], utf8_options);
+      expected[i] = program_summary(documents_[i], program_options);
     });
     for (std::size_t i = 0; i < documents_.size(); ++i) {
       SCOPED_TRACE(documents_[i]);

@@ -45,7 +45,7 @@ TEST_F(InstalledBatch, SummarisesPdfAndWordThroughItsInstallation) {
     SCOPED_TRACE(documents[i]);
     EXPECT_FALSE(objects[i]["sentences"].empty());
     expect_agreement(json_view(objects[i]),
-                     program_summary(documents[i], {"-n5", "-u"}, installation_->program, options));
+                     program_summary(documents[i], {"-n5"}, installation_->program, options));
   }
 }
 

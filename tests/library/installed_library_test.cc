@@ -20,10 +20,14 @@ using test::RunResult;
 
 const std::string SOURCE = VARNETH_SOURCE_DIR;
 
-// The documents and option sets of these runs: every kind, failures among them.
+// The documents and option sets of these runs: every kind, in Windows-1252, UTF-8 and
+// UTF-16, failures among them.
 const std::vector<std::string> DOCUMENTS = {
     "examples/kaffee.txt",
     "examples/honeybees.html",
+    "tests/golden/staedte.html",
+    "tests/golden/honeybees_utf16.html",
+    "tests/library/fixtures/breslau.txt",
     "examples/wetterbericht.xml",
     "tests/golden/fill.txt",
     "tests/reader/fixtures/stadtwerke.htm",

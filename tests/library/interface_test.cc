@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "encoding/utf8.h"
+#include "encoding/utf8_decoder.h"
 #include "library/library_support.h"
 #include "library/library_test_env.h"
 #include "support/temp_dir.h"
@@ -91,6 +94,8 @@ TEST_F(Interface, SaysWhyASummaryFailed) {
   const char* const READ = "; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
   varneth_options klingon = options_with(5);
   klingon.encoding = "klingon";
+  varneth_options no_label = options_with(5);
+  no_label.encoding = "";
   varneth_options missing_reference = options_with(5);
   missing_reference.reference_path = missing.c_str();
   struct Case {
@@ -112,6 +117,8 @@ TEST_F(Interface, SaysWhyASummaryFailed) {
        missing + ": cannot open the reference document: No such file or directory"},
       {"an unknown encoding", varneth_summarize_file(kaffee.c_str(), &klingon),
        "unknown encoding klingon"},
+      {"an empty encoding label", varneth_summarize_file(kaffee.c_str(), &no_label),
+       "unknown encoding "},
       {"bytes without their address", varneth_summarize_buffer(nullptr, 5, ".txt", nullptr),
        "<buffer>.txt: no bytes given for the document"},
       {"bytes of a kind not read", varneth_summarize_buffer("Ein Satz.", 9, ".rtf", nullptr),
@@ -151,6 +158,53 @@ TEST_F(Interface, GivesAnEmptySummaryBelowAThreshold) {
                 ": empty summary: the best sentence's relevance is 100 %, below the minimum "
                 "of 101 % (-s)");
   EXPECT_EQ(varneth_summary_note(summary.get(), 1), nullptr);
+}
+
+// Each document is read in the encoding its bytes say, or the one given, which the
+// summary names; its sentences keep their own characters.
+TEST_F(Interface, NamesTheEncodingItReadTheDocumentIn) {
+  struct Case {
+    std::string document;
+    const char* given;
+    const char* encoding;
+    const char* first_text;  // the first sentence in document order starts so
+  };
+  const Case cases[] = {
+      {"examples/kaffee.txt", nullptr, "windows-1252", "Wie der Kaffee nach Europa kam"},
+      {"tests/library/fixtures/breslau.txt", nullptr, "UTF-8",
+       "Breslau heißt auf Polnisch Wrocław"},
+      {"tests/golden/staedte.html", nullptr, "UTF-8", ""},
+      {"tests/golden/honeybees_utf16.html", nullptr, "UTF-16LE", ""},
+      {"tests/converters/fixtures/german.pdf", "utf-8", "windows-1252", ""},
+      // A label names the encoding as the standard names it.
+      {"tests/library/fixtures/breslau.txt", "latin2", "ISO-8859-2", "Breslau hei\u0102\u009Ft"},
+      {"tests/library/fixtures/breslau.txt", " Windows-1252 ", "windows-1252",
+       "Breslau hei\u00C3\u0178t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document + " " + (c.given != nullptr ? c.given : "(none)"));
+    varneth_options options = options_with(0, 100, 1);
+    options.encoding = c.given;
+    const std::string path = SOURCE + "/" + c.document;
+    const SummaryPtr summary(varneth_summarize_file(path.c_str(), &options));
+    ASSERT_EQ(varneth_summary_ok(summary.get()), 1) << varneth_summary_error(summary.get());
+    EXPECT_STREQ(varneth_summary_encoding(summary.get()), c.encoding);
+    ASSERT_GT(varneth_summary_count(summary.get()), 0u);
+    EXPECT_TRUE(std::string(varneth_summary_text(summary.get(), 0)).starts_with(c.first_text))
+        << varneth_summary_text(summary.get(), 0);
+  }
+}
+
+// An unknown label fails as the program refuses it, without the program's "Error ".
+TEST_F(Interface, RefusesAnUnknownEncodingAsTheProgramDoes) {
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  varneth_options options = options_with(5);
+  options.encoding = "klingon-8";
+  const SummaryPtr summary(varneth_summarize_file(kaffee.c_str(), &options));
+  EXPECT_EQ(varneth_summary_ok(summary.get()), 0);
+  const test::RunResult program = test::run_summarizer({kaffee, "-cklingon-8"});
+  EXPECT_EQ(program.status, 255);
+  EXPECT_EQ("Error " + std::string(varneth_summary_error(summary.get())) + "\n", program.err);
 }
 
 // Positions count every Sentence of the document, also those never printed (one over
@@ -203,21 +257,52 @@ TEST_F(Interface, WritesANulCharacterAsTheReplacementCharacter) {
   EXPECT_STREQ(varneth_summary_text(summary.get(), 1), "Zwei S\xC3\xA4tze.");
 }
 
-// The last sentence that reaches the 64,000-byte limit holds what the program prints
-// of it, and a note says that the summary was cut.
+// The characters of UTF-8 text; none when it is not well-formed.
+std::optional<std::u32string> utf8_characters(const std::string& text) {
+  Utf8Decoder decoder;
+  std::u32string characters;
+  decode_utf8(decoder, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+              characters);
+  finish_utf8(decoder, characters);
+  std::string again;
+  char encoded[UTF8_MAX_LENGTH];
+  for (const char32_t character : characters) {
+    again.append(encoded, static_cast<std::size_t>(encode_utf8(character, encoded)));
+  }
+  if (again != text) return std::nullopt;
+  return characters;
+}
+
+// The last sentence that reaches the 64,000-character limit holds what the program
+// prints of it in UTF-8, whole characters only, and a note says that the summary was
+// cut: for a document of ASCII and for one whose characters take two and three bytes.
 TEST_F(Interface, CutsTheLastSentenceWhereTheProgramDoes) {
-  const std::string fill = SOURCE + "/tests/golden/fill.txt";
+  std::string polish;
+  for (int i = 0; i < 1500; ++i) {
+    polish += "Satz " + std::to_string(i) + " über Wrocław, Łódź und Gdańsk kostet " +
+              std::to_string(i % 97) + " €.\n";
+  }
+  const std::string documents[] = {SOURCE + "/tests/golden/fill.txt",
+                                   dir_.write("polnisch.txt", polish)};
   const varneth_options all = options_with(0, 100, 1);
-  const SummaryPtr summary(varneth_summarize_file(fill.c_str(), &all));
-  const test::SummaryView view = test::library_view(summary.get());
-  ASSERT_EQ(view.ok, true);
-  ASSERT_FALSE(view.sentences.empty());
-  std::size_t length = 0;
-  for (const test::SummaryLine& sentence : view.sentences) length += sentence.text.size() + 2;
-  EXPECT_EQ(length - 2, 64000u - 20);  // all but the reserve, the terminator in it
-  EXPECT_EQ(view.notes,
-            std::vector<std::string>{fill + ": the summary is cut short at the 64000-byte "
-                                            "limit of the output"});
+  for (const std::string& document : documents) {
+    SCOPED_TRACE(document);
+    const SummaryPtr summary(varneth_summarize_file(document.c_str(), &all));
+    const test::SummaryView view = test::library_view(summary.get());
+    ASSERT_EQ(view.ok, true);
+    ASSERT_FALSE(view.sentences.empty());
+    std::size_t characters = 0;
+    for (const test::SummaryLine& sentence : view.sentences) {
+      const std::optional<std::u32string> decoded = utf8_characters(sentence.text);
+      ASSERT_TRUE(decoded) << sentence.text;
+      characters += decoded->size() + 2;
+    }
+    EXPECT_EQ(characters - 2, 64000u - 20);  // all but the reserve, the terminator in it
+    EXPECT_EQ(view.notes,
+              std::vector<std::string>{document + ": the summary is cut short at the "
+                                                  "64000-character limit of the output"});
+    test::expect_agreement(view, test::program_summary(document, {"-p100", "-o"}));
+  }
 }
 
 // What reaches our standard output and standard error, both redirected to one file,

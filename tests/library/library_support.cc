@@ -10,8 +10,6 @@
 #include <regex>
 #include <sstream>
 
-#include "encoding/utf8.h"
-#include "encoding/windows_1252.h"
 #include "library/library_test_env.h"
 #include "support/run_program.h"
 
@@ -72,20 +70,22 @@ RelevanceLines relevance_lines(const std::string& body) {
   return relevance;
 }
 
-// The program's run on a document.
+// The program's run on a document, printing its summary in UTF-8 as the library hands
+// it out.
 struct ProgramRun {
   const std::string& program;
   const RunOptions& options;
 
   RunResult operator()(const std::string& document, std::vector<std::string> args) const {
     args.insert(args.begin(), {program, document});
+    args.push_back("-u");
     return run_program(program, args, options);
   }
 };
 
 bool was_cut(const SummaryView& view) {
   for (const std::string& note : view.notes) {
-    if (note.ends_with("-byte limit of the output")) return true;
+    if (note.ends_with("-character limit of the output")) return true;
   }
   return false;
 }
@@ -100,8 +100,7 @@ std::vector<std::string> ranked_options(const std::vector<std::string>& options)
   if (!has(options, "-o")) return options;
   std::vector<std::string> ranked = {"-p100", "-s" + NOTHING_BELOW, "-d" + NOTHING_BELOW};
   for (const std::string& option : options) {
-    if (option.rfind("-r", 0) == 0 || option.rfind("-h", 0) == 0 || option.rfind("-c", 0) == 0 ||
-        option == "-u") {
+    if (option.rfind("-r", 0) == 0 || option.rfind("-h", 0) == 0 || option.rfind("-c", 0) == 0) {
       ranked.push_back(option);
     }
   }
@@ -121,6 +120,9 @@ std::vector<std::string> agreement_documents() {
       "tests/golden/kaffeehandel.txt",
       "tests/golden/one_sentence.txt",
       "tests/golden/pollination.html",
+      "tests/golden/staedte.html",
+      "tests/golden/honeybees_utf16.html",
+      "tests/library/fixtures/breslau.txt",
       "tests/reader/fixtures/kaputt.htm",
       "tests/reader/fixtures/lighthouse.txt",
       "tests/reader/fixtures/science.xml",
@@ -151,21 +153,20 @@ std::vector<std::vector<std::string>> agreement_option_sets() {
       {"-n4", "-r" + SOURCE + "/tests/golden/kaffeehandel.txt", "-s-50", "-d-50"},
       {"-n4", "-h" + SOURCE + "/examples/honeybees.html"},
       {"-n5", "-s101"},
+      {"-n5", "-ciso-8859-2"},
   };
 }
 
-std::string program_text_utf8(const std::string& bytes) {
-  std::string text;
-  char utf8[UTF8_MAX_LENGTH];
-  for (const char byte : bytes) {
+std::string without_nul(const std::string& text) {
+  std::string shown;
+  for (const char byte : text) {
     if (byte == '\0') {
-      text += "\xEF\xBF\xBD";
-      continue;
+      shown += "\xEF\xBF\xBD";
+    } else {
+      shown += byte;
     }
-    const int length = encode_utf8(cp1252_to_unicode(static_cast<unsigned char>(byte)), utf8);
-    text.append(utf8, static_cast<std::size_t>(length));
   }
-  return text;
+  return shown;
 }
 
 SummaryView program_summary(const std::string& document, const std::vector<std::string>& options,
@@ -190,12 +191,11 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
   const RelevanceLines relevance =
       relevance_lines(body_of(run(document, ranked_options(options)).out));
   view.hidden_relevance = relevance.without_text;
-  const bool utf8 = has(options, "-u");  // the program printed UTF-8 itself
   for (const std::string& sentence : quiet_sentences(body_of(quiet.out))) {
     const auto found = relevance.by_text.find(sentence);
     view.sentences.push_back(
         {found != relevance.by_text.end() ? std::optional(found->second) : std::nullopt,
-         utf8 ? sentence : program_text_utf8(sentence)});
+         without_nul(sentence)});
   }
   return view;
 }
@@ -226,6 +226,9 @@ varneth_options library_options(const std::vector<std::string>& options) {
       case 'r':
       case 'h':
         chosen.reference_path = value;
+        break;
+      case 'c':
+        chosen.encoding = value;
         break;
       default:
         break;

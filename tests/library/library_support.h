@@ -32,21 +32,22 @@ struct SummaryView {
   std::set<int32_t> hidden_relevance;
 };
 
-// The documents the agreement tests run: the examples, the golden cases' documents,
-// the reader's fixtures and real PDF and Word documents; absolute paths.
+// The documents the agreement tests run: the examples, the golden cases' documents
+// (in Windows-1252, UTF-8 and UTF-16), the reader's fixtures, a UTF-8 text and real
+// PDF and Word documents; absolute paths.
 std::vector<std::string> agreement_documents();
 
 // The option sets they run, in the program's syntax: counts, percentages, document
-// order, lowered and failed thresholds, a reference.
+// order, lowered and failed thresholds, a reference, an encoding given.
 std::vector<std::vector<std::string>> agreement_option_sets();
 
 // What `program` (the built one unless given, run as `run` says: by default without an
 // installation, so that its data directory is the build folder) prints for
-// `document` with `options`: the sentences of its -q output in UTF-8, each with the
-// relevance of its line in the output without -q (in document order the relevance
-// the sentence has in ranked order, where it shows one), and the lines of its standard
-// error: what a converter printed, then its diagnostics. With "-u" among the options
-// the program prints UTF-8 itself.
+// `document` with `options`: the sentences of its -q -u output, in UTF-8 with a NUL
+// as U+FFFD, each with the relevance of its line in the output without -q (in
+// document order the relevance the sentence has in ranked order, where it shows one),
+// and the lines of its standard error: what a converter printed, then its
+// diagnostics.
 SummaryView program_summary(const std::string& document, const std::vector<std::string>& options,
                             const std::string& program = VARNETH_PROGRAM,
                             const RunOptions& run = {});
@@ -77,8 +78,8 @@ std::string buffer_name(const std::string& path);
 // and the last line of its standard error, after `prefix`, as the reason of a failure.
 SummaryView example_view(const RunResult& result, const std::string& prefix);
 
-// Windows-1252 bytes, as the program prints them, in UTF-8; a NUL as U+FFFD.
-std::string program_text_utf8(const std::string& bytes);
+// The text with each NUL character as U+FFFD, as the library hands it out.
+std::string without_nul(const std::string& text);
 
 // A name for a test made of a document's file name and options.
 std::string case_name(const std::string& document, const std::vector<std::string>& options);

@@ -57,7 +57,21 @@ assert varneth.summarize(KAFFEE, reference=HANDEL, **lowered) == referenced
 assert fails(lambda: varneth.summarize("/nonexistent/x.txt")) == (
     "/nonexistent/x.txt: cannot open the document: No such file or directory")
 assert fails(lambda: varneth.summarize(KAFFEE, encoding="klingon")) == "unknown encoding klingon"
-assert varneth.summarize(KAFFEE, encoding="utf-8", sentences=1).sentences
+assert fails(lambda: varneth.summarize(KAFFEE, encoding="")) == "unknown encoding "
+
+# The encoding the document was read in, its own characters in the sentences; a label
+# given is passed on.
+BRESLAU = os.path.join(SOURCE, "tests", "library", "fixtures", "breslau.txt")
+breslau = varneth.summarize(BRESLAU, percent=100, document_order=True)
+assert breslau.encoding == "UTF-8", breslau
+assert breslau.sentences[0].text.startswith("Breslau hei\u00dft auf Polnisch Wroc\u0142aw"), breslau
+with open(BRESLAU, "rb") as document:
+    breslau_utf16 = document.read().decode("utf-8").encode("utf-16")
+from_utf16 = varneth.summarize(breslau_utf16, percent=100, document_order=True)
+assert from_utf16.encoding == "UTF-16LE" and from_utf16.sentences == breslau.sentences, from_utf16
+as_latin2 = varneth.summarize(BRESLAU, encoding="latin2", percent=100, document_order=True)
+assert as_latin2.encoding == "ISO-8859-2", as_latin2
+assert as_latin2.sentences[0].text.startswith("Breslau hei\u0102\u009ft"), as_latin2
 assert fails(lambda: varneth.summarize(b"Ein Satz.", extension=".rtf")).startswith(
     "<buffer>.rtf: a document ending in .rtf is not read")
 CORRUPT = os.path.join(SOURCE, "tests", "converters", "fixtures", "corrupt.pdf")

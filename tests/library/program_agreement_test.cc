@@ -70,6 +70,38 @@ TEST_P(Agreement, TheBytesOfADocumentGiveTheSummaryOfItsFile) {
   }
 }
 
+// A document whose first byte above 127 comes only after the first 64 KiB: its
+// encoding is found by reading ahead and going back, in memory as in its file. The
+// sentences before it are too long to be printed, so the summary is those after it.
+TEST(LateEncoding, TheBytesOfADocumentGiveTheSummaryOfItsFile) {
+  test::use_no_installation();
+  std::string bytes;
+  for (int i = 0; bytes.size() < 70 * 1024; ++i) {
+    for (int word = 0; word < 900; ++word) bytes += "bee" + std::to_string(i) + " ";
+    bytes += ".\n\n";
+  }
+  bytes += "The bees of \xC5\x81\xC3\xB3\x64\xC5\xBA make honey for the caf\xC3\xA9s.\n";
+  bytes += "Honey from the bees is sold in every town.\nThe bees fly far for their honey.\n";
+  const test::TempDir dir;
+  const std::vector<std::string> chosen = {"-p100", "-o", "-s0", "-d0"};
+  const varneth_options options = test::library_options(chosen);
+  for (const std::string extension : {".txt", ".htm"}) {
+    SCOPED_TRACE(extension);
+    const std::string path = dir.write("late" + extension, bytes);
+    const SummaryPtr file(varneth_summarize_file(path.c_str(), &options));
+    const SummaryPtr memory(
+        varneth_summarize_buffer(bytes.data(), bytes.size(), extension.c_str(), &options));
+    EXPECT_STREQ(varneth_summary_encoding(file.get()), "UTF-8");
+    EXPECT_STREQ(varneth_summary_encoding(memory.get()), "UTF-8");
+    const SummaryView from_file = test::library_view(file.get());
+    ASSERT_EQ(from_file.sentences.size(), 3u);
+    EXPECT_EQ(from_file.sentences[0].text,
+              "The bees of \u0141\u00F3d\u017A make honey for the caf\u00E9s.");
+    EXPECT_EQ(test::library_view(memory.get()).sentences, from_file.sentences);
+    test::expect_agreement(from_file, test::program_summary(path, chosen));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, Agreement, testing::ValuesIn(test::agreement_documents()),
                          file_name);
 

@@ -1,7 +1,8 @@
 /* libvarneth: the Varneth summariser as a library. Given a document (HTML, XML, plain
  * text, PDF or Word 97-2003) and optionally a reference document, it finds the
  * sentences most typical of it, each with a relevance percentage: exactly those that
- * the program Varneth-Summarizer prints with the same options and -q.
+ * the program Varneth-Summarizer prints with the same options and -q -u. Every text
+ * the library hands out is UTF-8, whatever the document's encoding.
  *
  * Every function may be called from many threads at once; a summary, once made, is
  * only read, so it may be read from any thread until it is freed. The library keeps
@@ -46,7 +47,10 @@ typedef struct varneth_options {
  * decided by the document. The fields mean what
  * the program's options mean: `sentences` is -n, `percent` -p (used when above 0),
  * `document_order` -o (any value but 0 asks for it), `min_relevance` -s,
- * `min_document_relevance` -d, `reference_path` -r, `encoding` -c. */
+ * `min_document_relevance` -d, `reference_path` -r, `encoding` -c: the label of the
+ * document's and the reference's encoding ("utf-8", "latin1", "iso-8859-2", a name the
+ * system's iconv knows); NULL lets their first bytes decide it. A label that names no
+ * encoding, "" among them, fails the summary with the error "unknown encoding LABEL". */
 VARNETH_API void varneth_options_init(varneth_options* options);
 
 /* A summary: the sentences chosen, or why there are none. Opaque; made by
@@ -91,9 +95,11 @@ VARNETH_API const char* varneth_summary_language(const varneth_summary* s);
 VARNETH_API size_t varneth_summary_count(const varneth_summary* s);
 
 /* The text of sentence `i` (0 to count - 1, in the order the program prints them), in
- * UTF-8, NUL-terminated; a NUL character of the document appears as U+FFFD, and a
- * sentence cut at the program's 64,000-byte limit of a summary holds what the program
- * prints of it (a note says so). NULL when `i` is out of range. Owned by the summary. */
+ * UTF-8, NUL-terminated, with the document's own characters; a NUL character of the
+ * document appears as U+FFFD. The summary is made as the program makes it with -u, so
+ * its limit of 64,000 counts characters: a sentence cut there holds the characters
+ * that the program prints of it, never part of one (a note says so). NULL when `i` is
+ * out of range. Owned by the summary. */
 VARNETH_API const char* varneth_summary_text(const varneth_summary* s, size_t i);
 
 /* The relevance of sentence `i` in percent, as the program prints it before the
@@ -106,15 +112,18 @@ VARNETH_API int32_t varneth_summary_relevance(const varneth_summary* s, size_t i
 VARNETH_API int32_t varneth_summary_position(const varneth_summary* s, size_t i);
 
 /* The encoding the document was read in, named as the WHATWG Encoding Standard names
- * it ("windows-1252", "UTF-8"); "" for a failed summary. Owned by the summary. */
+ * it ("windows-1252", "UTF-8", "UTF-16LE", "ISO-8859-2"; a name only iconv knows as it
+ * was given); always "windows-1252" for PDF and Word documents, which their converters
+ * write so; "" for a failed summary. Owned by the summary. */
 VARNETH_API const char* varneth_summary_encoding(const varneth_summary* s);
 
 /* The number of notes: what the program prints on standard error beside a summary, in
  * the same order. First each line that a converter printed (why a PDF or Word document
  * could not be converted, say; a document held in memory is called by its name there
- * too), then the diagnostics (a document read only up to a limit, why a summary is
- * empty, a summary cut at 64,000 bytes) in the order they arose; the reason of a
- * failure is the error, not a note. */
+ * too), then the diagnostics (a document read only up to a limit, an encoding it
+ * declares that is not read, why a summary is empty, a summary cut at 64,000
+ * characters) in the order they arose; the reason of a failure is the error, not a
+ * note. */
 VARNETH_API size_t varneth_summary_note_count(const varneth_summary* s);
 
 /* Note `i` (0 to note count - 1), in English; NULL when `i` is out of range. Owned by
