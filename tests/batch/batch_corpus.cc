@@ -66,7 +66,7 @@ std::string sentences_of(std::size_t i, Lcg& random) {
   return text;
 }
 
-// Document `i` in the markup of its kind; the German ones in UTF-8.
+// Document `i` in the markup of its kind, in UTF-8.
 std::string generated_document(std::size_t i, const std::string& kind, Lcg& random) {
   const std::string text = sentences_of(i, random);
   if (kind == ".txt" || kind == ".TXT") return text;
@@ -77,6 +77,39 @@ std::string generated_document(std::size_t i, const std::string& kind, Lcg& rand
   return "<html><head><title>Report " + std::to_string(i) +
          "</title><script>var x = 1;</script></head><body><p>" + text +
          "</p><p>Fin &uuml;berall.</p></body></html>\n";
+}
+
+// The characters of `utf8` (ASCII and Latin-1 only, as the pools hold) in one byte each:
+// ISO 8859-1, which is Windows-1252 there.
+std::string latin1(const std::string& utf8) {
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC3 && i + 1 < utf8.size()) {
+      bytes += static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40);
+    } else {
+      bytes += static_cast<char>(c);
+    }
+  }
+  return bytes;
+}
+
+// The same characters in UTF-16LE after its byte order mark.
+std::string utf16le(const std::string& utf8) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : latin1(utf8)) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+// Most documents in UTF-8 (ASCII for the English ones); some in Windows-1252 and in
+// UTF-16LE, which the reader finds out for itself.
+std::string encoded(std::size_t i, const std::string& utf8) {
+  if (i % 11 == 5) return latin1(utf8);
+  if (i % 13 == 7) return utf16le(utf8);
+  return utf8;
 }
 
 // Folders at several depths, so that path order matters: "a", "a/b", "a.d".
@@ -124,7 +157,7 @@ std::string make_corpus(const TempDir& dir, std::size_t generated) {
   for (std::size_t i = 0; i < generated; ++i) {
     const std::string kind = KINDS[i % KINDS.size()];
     const fs::path path = root / (folder_of(i) + "doc-" + std::to_string(1000 + i) + kind);
-    write_file(path, generated_document(i, kind, random));
+    write_file(path, encoded(i, generated_document(i, kind, random)));
   }
   copy_fixtures(root);
   write_broken(root);

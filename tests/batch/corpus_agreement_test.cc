@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "batch/batch_corpus.h"
 #include "batch/batch_support.h"
@@ -84,8 +85,13 @@ TEST_F(CorpusAgreement, EveryJobCountGivesTheProgramsSentencesInInputOrder) {
   EXPECT_EQ(all_cores, one_job);
   expect_agreement_with_program(objects, {"-n5"});
   std::size_t failed = 0;
-  for (const nlohmann::json& object : objects) failed += !object.at("ok").get<bool>();
+  std::set<std::string> encodings;
+  for (const nlohmann::json& object : objects) {
+    failed += !object.at("ok").get<bool>();
+    if (object.at("ok").get<bool>()) encodings.insert(object.at("encoding").get<std::string>());
+  }
   EXPECT_GE(failed, 5u);  // the missing one, the broken ones, the corrupt conversions
+  EXPECT_EQ(encodings, (std::set<std::string>{"UTF-16LE", "UTF-8", "windows-1252"}));
 }
 
 TEST_F(CorpusAgreement, OtherOptionsGiveTheProgramsSentencesToo) {
@@ -93,6 +99,7 @@ TEST_F(CorpusAgreement, OtherOptionsGiveTheProgramsSentencesToo) {
       {{"-p", "30", "-o", "--jobs", "16"}, {"-p30", "-o"}},
       {{"--sentences", "8", "-s", "0", "-d", "0"}, {"-n8", "-s0", "-d0"}},
       {{"-n", "3", "-s", "101"}, {"-n3", "-s101"}},
+      {{"-c", "windows-1252", "-n", "2"}, {"-cwindows-1252", "-n2"}},
   };
   for (const OptionCase& option_case : cases) {
     SCOPED_TRACE(::testing::PrintToString(option_case.batch));
