@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <locale>
 #include <sstream>
 #include <thread>
 
@@ -38,7 +39,19 @@ SummaryView json_view(const nlohmann::json& object) {
   return view;
 }
 
+namespace {
+
+// std::ctype<char>::narrow fills a cache on first use of each character, which
+// std::regex calls on many threads at once would race on: fill it beforehand.
+void fill_narrow_cache() {
+  const auto& ctype = std::use_facet<std::ctype<char>>(std::locale());
+  for (int c = 0; c < 256; ++c) ctype.narrow(static_cast<char>(c), '\0');
+}
+
+}  // namespace
+
 void for_each_parallel(std::size_t count, const std::function<void(std::size_t)>& task) {
+  fill_narrow_cache();
   std::atomic<std::size_t> next{0};
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> pool;
