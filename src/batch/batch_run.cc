@@ -19,6 +19,8 @@ namespace {
 // Documents in flight for each worker: enough that a slow document, or a thread the
 // machine runs late, does not hold the others back; few enough that memory stays small.
 constexpr std::size_t WINDOW_PER_JOB = 16;
+// Paths handed to the window at once.
+constexpr std::size_t READ_BATCH = 16;
 
 struct SummaryFree {
   void operator()(varneth_summary* summary) const { varneth_summary_free(summary); }
@@ -34,14 +36,26 @@ Rendered summarise(const BatchOptions& options, const WalkEntry& entry) {
   return options.json ? render_json(entry.path, summary.get()) : render_text(summary.get());
 }
 
+// The paths go into the window a few at a time, and at once whenever the list may make
+// the reader wait.
 void read_paths(PathSource& source, OrderedWindow& window) {
-  for (WalkEntry entry; source.next(entry);) window.add(std::move(entry));
+  std::vector<WalkEntry> batch;
+  const auto flush = [&] {
+    window.add(batch);
+    batch.clear();
+  };
+  source.before_waiting(flush);
+  for (WalkEntry entry; source.next(entry);) {
+    batch.push_back(std::move(entry));
+    if (batch.size() == READ_BATCH) flush();
+  }
+  flush();
   window.close();
 }
 
 void work(const BatchOptions& options, OrderedWindow& window) {
-  while (const std::optional<Task> task = window.take()) {
-    window.finish(task->index, summarise(options, task->entry));
+  for (std::optional<Task> task = window.take(); task;) {
+    task = window.finish_and_take(task->index, summarise(options, task->entry));
   }
 }
 
@@ -64,12 +78,15 @@ class Printer {
     const bool stdout_shared = isatty(STDOUT_FILENO) == 1;
     bool all_ok = true;
     std::size_t done = 0;
-    while (const std::optional<Finished> finished = window_.next_result()) {
-      if (stdout_shared || !finished->result.err.empty()) progress.clear();
-      all_ok = print(*finished) && all_ok;
-      bool complete = false;
-      const std::size_t added = window_.added(complete);
-      progress.update(++done, added, complete);
+    std::vector<Finished> results;
+    std::size_t added = 0;
+    bool complete = false;
+    while (window_.next_results(results, added, complete)) {
+      for (const Finished& finished : results) {
+        if (stdout_shared || !finished.result.err.empty()) progress.clear();
+        all_ok = print(finished) && all_ok;
+        progress.update(++done, added, complete);
+      }
     }
     progress.clear();
     if (write_error_ != 0) {

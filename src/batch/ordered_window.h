@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/folder_walk.h"
 #include "batch/summary_render.h"
@@ -32,28 +33,30 @@ class OrderedWindow {
  public:
   explicit OrderedWindow(std::size_t capacity);
 
-  // The reader's side: adds the next document; when the window is full, first waits
-  // until half of it is free.
-  void add(WalkEntry entry);
+  // The reader's side: adds the next documents in order; whenever the window is full,
+  // first waits until half of it is free.
+  void add(std::vector<WalkEntry>& entries);
   // No more documents will be added.
   void close();
 
   // A worker's side: the next document nobody has taken; nothing once the window is
   // closed and every document taken.
   std::optional<Task> take();
-  // The result of the document `index`.
-  void finish(std::size_t index, Rendered result);
+  // Gives the result of the document `index`, then takes the next one as take() does.
+  std::optional<Task> finish_and_take(std::size_t index, Rendered result);
 
-  // The printer's side: the result of the next document in input order, once it is
-  // there; nothing at the end.
-  std::optional<Finished> next_result();
+  // The printer's side: waits for the result of the next document in input order, then
+  // moves it and every result in order after it that is there into `results`; false,
+  // with none, at the end. `added` is how many documents were added so far, `closed`
+  // whether that is all of them.
+  bool next_results(std::vector<Finished>& results, std::size_t& added, bool& closed);
   // Waits until more than one document was added or the window was closed; true when
   // more than one was.
   bool several();
-  // How many documents were added so far, and whether that is all of them.
-  std::size_t added(bool& closed);
 
  private:
+  std::optional<Task> take_locked(std::unique_lock<std::mutex>& lock);
+
   struct Slot {
     WalkEntry entry;
     std::optional<Rendered> result;

@@ -26,17 +26,20 @@ PathSource::~PathSource() {
 }
 
 bool PathSource::open(std::string& error) {
-  if (!list_name_ || *list_name_ == "-") {
-    list_ = list_name_ ? stdin : nullptr;
-    return true;
+  if (!list_name_) return true;
+  list_ = *list_name_ == "-" ? stdin : std::fopen(list_name_->c_str(), "r");
+  if (list_ == nullptr) {
+    error = *list_name_ + ": cannot open the list: " + std::strerror(errno);
+    return false;
   }
-  list_ = std::fopen(list_name_->c_str(), "r");
-  if (list_ == nullptr) error = *list_name_ + ": cannot open the list: " + std::strerror(errno);
-  return list_ != nullptr;
+  struct stat info;
+  list_may_wait_ = fstat(fileno(list_), &info) != 0 || !S_ISREG(info.st_mode);
+  return true;
 }
 
 bool PathSource::next_listed(std::string& path) {
   while (list_ != nullptr) {
+    if (list_may_wait_ && before_waiting_) before_waiting_();
     const ssize_t length = getdelim(&line_, &line_capacity_, separator_, list_);
     if (length < 0) {
       if (std::ferror(list_)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ class PathSource {
 
   const std::string& read_error() const { return read_error_; }
 
+  // `hook` runs before each read of a list that is no regular file (a pipe, a terminal),
+  // where the next path may be long in coming.
+  void before_waiting(std::function<void()> hook) { before_waiting_ = std::move(hook); }
+
  private:
   bool next_listed(std::string& path);
 
@@ -40,6 +45,8 @@ class PathSource {
   std::optional<std::string> list_name_;
   char separator_;
   std::FILE* list_ = nullptr;
+  bool list_may_wait_ = false;
+  std::function<void()> before_waiting_;
   char* line_ = nullptr;
   std::size_t line_capacity_ = 0;
   std::optional<FolderWalk> walk_;

@@ -17,34 +17,47 @@ using batch::Finished;
 using batch::OrderedWindow;
 using batch::Rendered;
 using batch::Task;
+using batch::WalkEntry;
 
 TEST(OrderedWindow, GivesResultsInInputOrderAndHoldsBackTheReader) {
   constexpr std::size_t COUNT = 2000;
   constexpr std::size_t CAPACITY = 12;
   OrderedWindow window(CAPACITY);
   std::thread reader([&] {
-    for (std::size_t i = 0; i < COUNT; ++i) window.add({std::to_string(i), ""});
+    // Batches of every size up to more than the window holds.
+    for (std::size_t i = 0, size = 1; i < COUNT; i += size, size = size % 29 + 1) {
+      std::vector<WalkEntry> batch;
+      for (std::size_t j = i; j < std::min(i + size, COUNT); ++j)
+        batch.push_back({std::to_string(j), ""});
+      window.add(batch);
+    }
     window.close();
   });
   std::vector<std::thread> workers;
   for (int w = 0; w < 8; ++w) {
     workers.emplace_back([&window, w] {
-      while (const std::optional<Task> task = window.take()) {
+      for (std::optional<Task> task = window.take(); task;) {
         // Uneven work, so that later documents often finish first.
         if ((task->index + w) % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        window.finish(task->index, Rendered{"out " + task->entry.path, "", task->index % 3 != 0});
+        task = window.finish_and_take(
+            task->index, Rendered{"out " + task->entry.path, "", task->index % 3 != 0});
       }
     });
   }
   std::size_t printed = 0, most_in_flight = 0;
-  while (const std::optional<Finished> finished = window.next_result()) {
-    ASSERT_EQ(finished->path, std::to_string(printed));
-    EXPECT_EQ(finished->result.out, "out " + finished->path);
-    EXPECT_EQ(finished->result.ok, printed % 3 != 0);
-    ++printed;
-    bool closed = false;
-    most_in_flight = std::max(most_in_flight, window.added(closed) - printed);
+  std::vector<Finished> results;
+  std::size_t added = 0;
+  bool closed = false;
+  while (window.next_results(results, added, closed)) {
+    for (const Finished& finished : results) {
+      ASSERT_EQ(finished.path, std::to_string(printed));
+      EXPECT_EQ(finished.result.out, "out " + finished.path);
+      EXPECT_EQ(finished.result.ok, printed % 3 != 0);
+      ++printed;
+    }
+    most_in_flight = std::max(most_in_flight, added - printed);
   }
+  EXPECT_TRUE(closed);
   reader.join();
   for (std::thread& worker : workers) worker.join();
   EXPECT_EQ(printed, COUNT);
@@ -55,15 +68,23 @@ TEST(OrderedWindow, KnowsWhetherThereAreSeveralDocuments) {
   for (const std::size_t count : {0, 1, 2, 5}) {
     OrderedWindow window(4);
     std::thread reader([&] {
-      for (std::size_t i = 0; i < count; ++i) window.add({std::to_string(i), ""});
+      for (std::size_t i = 0; i < count; ++i) {
+        std::vector<WalkEntry> one = {{std::to_string(i), ""}};
+        window.add(one);
+      }
       window.close();
     });
     EXPECT_EQ(window.several(), count > 1) << count;
     std::thread worker([&] {
-      while (const std::optional<Task> task = window.take()) window.finish(task->index, {});
+      for (std::optional<Task> task = window.take(); task;) {
+        task = window.finish_and_take(task->index, {});
+      }
     });
-    std::size_t printed = 0;
-    while (window.next_result()) ++printed;
+    std::size_t printed = 0, added = 0;
+    bool closed = false;
+    for (std::vector<Finished> results; window.next_results(results, added, closed);) {
+      printed += results.size();
+    }
     reader.join();
     worker.join();
     EXPECT_EQ(printed, count);
