@@ -51,9 +51,7 @@ TEST_F(InstalledBatch, SummarisesPdfAndWordThroughItsInstallation) {
 
 TEST_F(InstalledBatch, ManualPageRenders) {
   const std::string page = installation_->prefix + "/share/man/man1/varneth.1.gz";
-  const RunResult result =
-      run_program("/usr/bin/man", {"man", "-l", page},
-                  {{{"MANWIDTH", "80"}, {"LC_ALL", "C.UTF-8"}, {"MANPAGER", "cat"}}, "", 60});
+  const RunResult result = render_manual_page(page);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   for (const std::string section :

@@ -92,9 +92,7 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
 TEST(Install, ManualPageRenders) {
   const auto installation = test::install_build();
   const std::string page = installation->prefix + "/share/man/man1/Varneth-Summarizer.1.gz";
-  const RunResult result =
-      run_program("/usr/bin/man", {"man", "-l", page},
-                  {{{"MANWIDTH", "80"}, {"LC_ALL", "C.UTF-8"}, {"MANPAGER", "cat"}}, "", 60});
+  const RunResult result = test::render_manual_page(page);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   for (const std::string section :
