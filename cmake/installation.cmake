@@ -1,7 +1,7 @@
 # The installation: the program in bin; the installation folder with the data
 # directory Deskmind/ (the two converters, room for a varneth.de); the registry file
-# naming the installation folder; the manual page, the copyright file and the
-# changelog. Nothing in it is written at run time: the converters write below $TMPDIR.
+# naming the installation folder; the manual pages, the bash completions, the copyright
+# file and the changelog. Nothing in it is written at run time: the converters write below $TMPDIR.
 set(VARNETH_INSTALL_DIR "lib/varneth")
 set(VARNETH_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/varneth-summarizer")
 
@@ -19,11 +19,14 @@ function(varneth_gzip source output)
     VERBATIM)
 endfunction()
 set(VARNETH_MAN_PAGE ${PROJECT_BINARY_DIR}/man/Varneth-Summarizer.1.gz)
+set(VARNETH_BATCH_MAN_PAGE ${PROJECT_BINARY_DIR}/man/varneth.1.gz)
 set(VARNETH_CHANGELOG ${PROJECT_BINARY_DIR}/doc/changelog.gz)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man ${PROJECT_BINARY_DIR}/doc)
 varneth_gzip(${PROJECT_SOURCE_DIR}/man/Varneth-Summarizer.1 ${VARNETH_MAN_PAGE})
+varneth_gzip(${PROJECT_SOURCE_DIR}/man/varneth.1 ${VARNETH_BATCH_MAN_PAGE})
 varneth_gzip(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${VARNETH_CHANGELOG})
-add_custom_target(varneth_compressed_docs ALL DEPENDS ${VARNETH_MAN_PAGE} ${VARNETH_CHANGELOG})
+add_custom_target(varneth_compressed_docs ALL
+                  DEPENDS ${VARNETH_MAN_PAGE} ${VARNETH_BATCH_MAN_PAGE} ${VARNETH_CHANGELOG})
 
 # The changelog's latest entry names the version being built.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog varneth_latest LIMIT_COUNT 1)
@@ -32,6 +35,14 @@ if(NOT varneth_latest MATCHES "^varneth-summarizer \\(${PROJECT_VERSION}\\) ")
 endif()
 
 install(FILES ${VARNETH_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# varneth, where it is built: its manual page, and the bash completion of both commands
+# where Debian's bash-completion looks for them (named after the commands).
+if(TARGET varneth_command)
+  install(FILES ${VARNETH_BATCH_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/completions/varneth
+                ${PROJECT_SOURCE_DIR}/data/completions/Varneth-Summarizer
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
+endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${VARNETH_CHANGELOG}
         DESTINATION ${VARNETH_DOC_DIR})
 

@@ -4,8 +4,9 @@
 # -DCMAKE_INSTALL_PREFIX=/usr to get /usr/bin/Varneth-Summarizer, /usr/lib/varneth and
 # /etc/varneth/registry.reg.
 #
-# - varneth-summarizer: the program, the converters, the registry file, the manual
-#   page; it needs antiword.
+# - varneth-summarizer: the programs Varneth-Summarizer and varneth, the converters, the
+#   registry file, the manual pages, the bash completions; it needs antiword, and
+#   libvarneth1 for varneth.
 # - libvarneth1: the shared library, named after its SONAME; it recommends
 #   varneth-summarizer, whose converters and registry file it uses for PDF and Word.
 # - libvarneth-dev: the headers, the .so link, varneth.pc and the CMake package.
@@ -75,7 +76,10 @@ set(CPACK_COMPONENTS_ALL summarizer library development python)
 set(VARNETH_LIBRARY_PACKAGE "libvarneth1 (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_NAME "varneth-summarizer")
 set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_SECTION "text")
-set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_DEPENDS "antiword")
+set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_DEPENDS "antiword, ${VARNETH_LIBRARY_PACKAGE}")
+# varneth links libvarneth.so.1 of this build, which dpkg-shlibdeps finds here; the
+# dependency on its package is the one above.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "libvarneth1")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION "libs")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_RECOMMENDS "varneth-summarizer (= ${PROJECT_VERSION})")

@@ -59,6 +59,7 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{
                        "/bin/Varneth-Summarizer",
+                       "/bin/varneth",
                        "/etc/varneth/registry.reg",
                        "/include/varneth/varneth.h",
                        "/include/varneth/varneth_version.h",
@@ -74,9 +75,12 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
                        "/lib/python3/dist-packages/varneth/_location.py",
                        "/lib/varneth/Deskmind/vrncvpdf.exe",
                        "/lib/varneth/Deskmind/vrncvwrd.exe",
+                       "/share/bash-completion/completions/Varneth-Summarizer",
+                       "/share/bash-completion/completions/varneth",
                        "/share/doc/varneth-summarizer/changelog.gz",
                        "/share/doc/varneth-summarizer/copyright",
                        "/share/man/man1/Varneth-Summarizer.1.gz",
+                       "/share/man/man1/varneth.1.gz",
                    }));
   for (const std::string name : {"/bin/Varneth-Summarizer", "/lib/varneth/Deskmind/vrncvpdf.exe",
                                  "/lib/varneth/Deskmind/vrncvwrd.exe"}) {
@@ -88,9 +92,7 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
 TEST(Install, ManualPageRenders) {
   const auto installation = test::install_build();
   const std::string page = installation->prefix + "/share/man/man1/Varneth-Summarizer.1.gz";
-  const RunResult result =
-      run_program("/usr/bin/man", {"man", "-l", page},
-                  {{{"MANWIDTH", "80"}, {"LC_ALL", "C.UTF-8"}, {"MANPAGER", "cat"}}, "", 60});
+  const RunResult result = test::render_manual_page(page);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   for (const std::string section :
@@ -118,6 +120,11 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   const RunResult contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", package});
   for (const std::string& entry :
        {"-rwxr-xr-x root/root .* ." + prefix + "/bin/Varneth-Summarizer\n",
+        "-rwxr-xr-x root/root .* ." + prefix + "/bin/varneth\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/varneth.1.gz\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/bash-completion/completions/varneth\n",
+        "-rw-r--r-- root/root .* ." + prefix +
+            "/share/bash-completion/completions/Varneth-Summarizer\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvpdf.exe\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvwrd.exe\n",
         "-rw-r--r-- root/root .* ." + std::string(VARNETH_TEST_SYSCONFDIR) +
@@ -132,6 +139,9 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   const RunResult info = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", package, "Depends"});
   EXPECT_NE(info.out.find("libpoppler-cpp"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("antiword"), std::string::npos) << info.out;
+  // varneth links the library.
+  EXPECT_NE(info.out.find("libvarneth1 (= " VARNETH_TEST_VERSION ")"), std::string::npos)
+      << info.out;
 
   const RunResult registry = run_program(
       "/bin/sh", {"sh", "-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - \"./$2\"", "sh", package,

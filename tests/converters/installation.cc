@@ -39,6 +39,11 @@ RunResult make_packages(const std::string& folder) {
                      {{}, VARNETH_BUILD_DIR, 300});
 }
 
+RunResult render_manual_page(const std::string& page) {
+  return run_program("/usr/bin/man", {"man", "-l", page},
+                     {{{"MANWIDTH", "80"}, {"LC_ALL", "C.UTF-8"}, {"MANPAGER", "cat"}}, "", 60});
+}
+
 RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
                         RunOptions options) {
   options.env.emplace_back("VARNETH_REGISTRY", "");  // unset

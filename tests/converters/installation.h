@@ -34,6 +34,9 @@ std::unique_ptr<Installation> install_build(const std::string& prefix_name = "pr
 // Makes the Debian packages of this build with `cpack -G DEB` into `folder`.
 RunResult make_packages(const std::string& folder);
 
+// What `man` shows of the manual page file `page`, 80 columns wide.
+RunResult render_manual_page(const std::string& page);
+
 // Runs the installed program as its user would: without VARNETH_REGISTRY, so that it
 // finds the registry file itself, and with $TMPDIR the installation's `tmp`.
 RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
