@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +11,7 @@
 #include "cli/registry.h"
 #include "common/ascii.h"
 #include "common/compare.h"
+#include "common/file_access.h"
 
 namespace varneth {
 namespace {
@@ -31,6 +34,7 @@ constexpr const char* USAGE =
 
 constexpr const char* GLANZOR_KEY = "Software\\Varneth\\Glanzor";
 constexpr const char* HOVERLY_KEY = "Software\\Varneth\\Hoverly";
+// Written with '/', which becomes the platform's separator in the built paths.
 constexpr const char* DATA_DIR_SUFFIX = "/Deskmind/";
 constexpr const char* TEMP_HTML_SUFFIX = "/tmp/vrncv.html";
 
@@ -89,12 +93,20 @@ OptionResult apply_option(Settings& settings, char* argument) {
   return OptionResult::applied;
 }
 
+// The installation path followed by `suffix`, the suffix's separators the platform's.
+std::string below_installation(const std::string& path, const char* suffix) {
+  std::string result = path + suffix;
+  std::replace(result.begin() + static_cast<std::ptrdiff_t>(path.size()), result.end(), '/',
+               PATH_SEPARATOR);
+  return result;
+}
+
 // Finds the data directory and the converters' output file through the registry
 // value "Path" of the key that the program's file name selects. False when the
 // value is too long to leave room for the paths built from it.
 bool look_up_installation(Settings& settings) {
   const std::string program = executable_path();
-  const char* name = program.c_str() + program.rfind('/') + 1;  // npos + 1 is 0
+  const char* name = program.c_str() + program.rfind(PATH_SEPARATOR) + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
   const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
                                          SETTINGS_TEXT_SIZE);
@@ -109,8 +121,8 @@ bool look_up_installation(Settings& settings) {
                  SETTINGS_TEXT_SIZE - 1 - static_cast<int>(std::strlen(TEMP_HTML_SUFFIX)));
     return false;
   }
-  copy_setting(settings.data_dir, (path + DATA_DIR_SUFFIX).c_str());
-  copy_setting(settings.temp_html_path, (path + TEMP_HTML_SUFFIX).c_str());
+  copy_setting(settings.data_dir, below_installation(path, DATA_DIR_SUFFIX).c_str());
+  copy_setting(settings.temp_html_path, below_installation(path, TEMP_HTML_SUFFIX).c_str());
   return true;
 }
 

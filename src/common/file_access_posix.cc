@@ -4,6 +4,9 @@
 
 namespace varneth {
 
+const char PATH_SEPARATOR = '/';
+const bool PLATFORM_TEXT_MODE = false;
+
 std::FILE* open_for_reading(const char* path) {
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return nullptr;
@@ -14,5 +17,7 @@ std::FILE* open_for_reading(const char* path) {
   }
   return file;
 }
+
+std::FILE* open_document(const char* path) { return open_for_reading(path); }
 
 }  // namespace varneth

@@ -1,4 +1,4 @@
-#include "reader/converter_posix.h"
+#include "reader/converter.h"
 
 #include <fcntl.h>
 #include <spawn.h>

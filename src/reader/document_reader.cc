@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/compare.h"
-#include "reader/converter_posix.h"
+#include "reader/converter.h"
 #include "reader/html_reader.h"
 #include "reader/text_reader.h"
 

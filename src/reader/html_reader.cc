@@ -229,7 +229,7 @@ void read_markup(HtmlPass& pass) {
 
 int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant) {
   if (path[0] == '\0') return 0;
-  FilePtr file(open_for_reading(path));
+  FilePtr file(open_document(path));
   if (file == nullptr) return 0;
   TextStream input(std::move(file));
   const auto buffers = std::make_unique<HtmlBuffers>();

@@ -80,7 +80,7 @@ void read_lines(TextPass& pass, TextStream& input) {
 int16_t read_text(Document& document) {
   if (document.path.empty()) return 0;
   const auto text = std::make_unique<char[]>(TEXT_BUFFER_SIZE);
-  FilePtr file(open_for_reading(document.path.c_str()));
+  FilePtr file(open_document(document.path.c_str()));
   if (file == nullptr) return 0;
   TextStream input(std::move(file));
   TextPass pass{document, text.get(), text.get()};

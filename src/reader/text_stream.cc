@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/file_access.h"
+
 namespace varneth {
 namespace {
 
@@ -16,6 +18,7 @@ TextStream::TextStream(FilePtr file)
 int TextStream::get() {
   if (pushed_back_ != END_OF_INPUT) return std::exchange(pushed_back_, END_OF_INPUT);
   const int byte = next_raw();
+  if (PLATFORM_TEXT_MODE) return byte;  // the C library has translated it already
   if (byte == END_OF_FILE_MARK) {
     // The mark ends the input for good, whatever follows it.
     ended_ = true;

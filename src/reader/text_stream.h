@@ -18,7 +18,7 @@ inline constexpr int END_OF_INPUT = -1;
 
 class TextStream {
  public:
-  // Takes over `file`, open for reading in binary mode; it is closed with the stream.
+  // Takes over `file`, opened by open_document; it is closed with the stream.
   explicit TextStream(FilePtr file);
 
   // The next byte (0 to 255), or END_OF_INPUT. A read error ends the input.

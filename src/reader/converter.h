@@ -9,7 +9,8 @@ namespace varneth {
 // A private directory (mode 0700) for one conversion, made beside the file named by
 // `temp_html_path` as "vrncv.XXXXXX"; the converter writes into it under that file's
 // name. Unless `keep`, it is removed with everything in it, without following symbolic
-// links, when this object goes.
+// links, when this object goes. On Windows it is made in the user's temporary folder
+// (GetTempPathA), open to the running user alone.
 class ConversionDir {
  public:
   ConversionDir(const char* temp_html_path, bool keep);
@@ -30,6 +31,7 @@ class ConversionDir {
 // Runs `program` with the arguments {program, document_path, output_path}, without a
 // shell, its standard input /dev/null and its standard output on our standard error,
 // and waits until it has ended. Its exit status and a failure to start are ignored.
+// On Windows the command line quotes the two paths, and the converter opens no window.
 void run_converter(const char* program, const char* document_path, const char* output_path);
 
 }  // namespace varneth

@@ -1,0 +1,28 @@
+// The front end's needs of Windows: the program's own path. The command-line text
+// comes from the start-up code (see entry_point_win32.cc) and the registry is the
+// system's own (see registry_win32.cc).
+#include <windows.h>
+
+#include "cli/platform.h"
+
+namespace varneth {
+
+std::string executable_path() {
+  const HMODULE module = GetModuleHandleA(nullptr);
+  if (module == nullptr) return "NULL";
+  std::string path(256, '\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(path.size());
+    const DWORD length = GetModuleFileNameA(module, path.data(), size);
+    if (length == 0) return "NULL";
+    if (length < size) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);  // the path was cut: try a larger buffer
+  }
+}
+
+std::string registry_file_path() { return "the registry"; }
+
+}  // namespace varneth

@@ -1,0 +1,16 @@
+// From the command-line text that the start-up code delivers to the exit status: the
+// part of a run that every entry point shares.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace varneth {
+
+// Puts the program's own path first, splits `command_text` (the text after the
+// program's name) into the argument vector and runs the front end. Returns its
+// result, or -1 when the program path or the number of arguments does not fit the
+// argument vector (with a message on standard error).
+int32_t start_program(std::string command_text);
+
+}  // namespace varneth
