@@ -1,5 +1,3 @@
-#include "reader/converter.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -10,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include "reader/converter.h"
 
 extern char** environ;
 

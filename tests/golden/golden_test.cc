@@ -1,6 +1,7 @@
 // Golden runs of the whole program: every NAME.args in this folder holds one command
 // line (a document of this folder and its options, separated by spaces), and
-// NAME.expected the exact standard output it must give.
+// NAME.expected the exact standard output it must give (on Windows each LF as CR LF,
+// as the C library prints it in text mode).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +38,7 @@ TEST(Golden, EveryCaseGivesItsExpectedOutput) {
     test::RunOptions options;
     options.cwd = GOLDEN_DIR.string();
     const test::RunResult result = test::run_summarizer(args, options);
-    EXPECT_EQ(result.out, test::read_file(expected_path.string())) << name;
+    EXPECT_EQ(result.out, test::as_printed(test::read_file(expected_path.string()))) << name;
     EXPECT_EQ(result.err, "") << name;
     EXPECT_EQ(result.status, 0) << name;
   }

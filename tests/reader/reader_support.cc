@@ -1,18 +1,16 @@
 #include "reader/reader_support.h"
 
 #include <gtest/gtest.h>
-#include <stdio.h>
 
-#include <utility>
-
+#include "common/file_access.h"
 #include "reader/html_reader.h"
 #include "reader/text_reader.h"
 #include "support/temp_dir.h"
 
 namespace varneth::test {
 
-ByteStream::ByteStream(std::string bytes)
-    : bytes_(std::move(bytes)), stream_(FilePtr(fmemopen(bytes_.data(), bytes_.size(), "r"))) {}
+ByteStream::ByteStream(const std::string& bytes)
+    : stream_(FilePtr(open_document(dir_.write("bytes", bytes).c_str()))) {}
 
 std::string ByteStream::rest() {
   std::string rest;

@@ -10,19 +10,20 @@
 
 #include "common/records.h"
 #include "reader/text_stream.h"
+#include "support/temp_dir.h"
 
 namespace varneth::test {
 
-// A TextStream over `bytes`, which it keeps alive.
+// A TextStream over a document file that holds `bytes`, opened as documents are.
 class ByteStream {
  public:
-  explicit ByteStream(std::string bytes);
+  explicit ByteStream(const std::string& bytes);
   TextStream& stream() { return stream_; }
   // What is left of the stream, read to its end.
   std::string rest();
 
  private:
-  std::string bytes_;
+  TempDir dir_;
   TextStream stream_;
 };
 

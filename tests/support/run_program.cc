@@ -109,4 +109,6 @@ RunResult run_summarizer(const std::vector<std::string>& args, const RunOptions&
   return run_program(VARNETH_PROGRAM, full, options);
 }
 
+std::string as_printed(const std::string& text) { return text; }
+
 }  // namespace varneth::test

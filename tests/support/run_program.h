@@ -9,7 +9,7 @@
 namespace varneth::test {
 
 struct RunResult {
-  int status;  // exit status 0..255, or -1 when killed (a hang or a crash)
+  int status;  // exit status 0..255 (on Windows its low byte), or -1 when killed (a hang)
   std::string out;
   std::string err;
 };
@@ -22,11 +22,17 @@ struct RunOptions {
 };
 
 // Runs `program` with `args` (argument 0 is the program itself). VARNETH_REGISTRY is
-// pointed at a file that does not exist unless `options.env` sets it.
+// pointed at a file that does not exist unless `options.env` sets it. On Windows the
+// command line is the arguments joined by spaces, an argument with a space enclosed in
+// double quotes unless it holds a double quote already: then it stands as written.
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const RunOptions& options = {});
 
 // Runs the built Varneth-Summarizer.
 RunResult run_summarizer(const std::vector<std::string>& args, const RunOptions& options = {});
+
+// `text` as a program prints it on standard output through the C library: on Windows
+// in text mode, each LF as CR LF; elsewhere unchanged.
+std::string as_printed(const std::string& text);
 
 }  // namespace varneth::test
