@@ -112,6 +112,17 @@ TEST_F(WindowsInstallation, FallsBackToTheProgramsOwnFolder) {
   EXPECT_NE(summary(copy), plain);
 }
 
+// "\tmp\vrncv.html" must fit behind the value in 1023 bytes.
+TEST_F(WindowsInstallation, RefusesAnInstallationPathWithoutRoomForItsFiles) {
+  set_value("Hoverly", "C:\\" + std::string(1005, 'v'));
+  EXPECT_EQ(test::run_summarizer({DOCUMENT}).status, 0);
+  set_value("Hoverly", "C:\\" + std::string(1006, 'v'));
+  const test::RunResult refused = test::run_summarizer({DOCUMENT});
+  EXPECT_EQ(refused.status, 255);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "Error installation path in the registry longer than 1008 bytes\r\n");
+}
+
 // The converter of the data directory runs with the document's path and an output path
 // in a private folder of the user's temporary folder, which is gone afterwards; what it
 // prints goes to standard error, never into the summary.
