@@ -34,13 +34,24 @@ std::string report_html(std::size_t bytes) {
 }
 // clang-format on
 
+constexpr int32_t OUT_SIZE = 64000;
+
+// summarize as the front end calls it for "FILE -n5": no reference, no installation,
+// the default thresholds, ranked plain text.
+int32_t summarize_n5(const std::string& path, varneth::OutputBuffer& out) {
+  return varneth::summarize(/*data_dir=*/"/nowhere/", path.c_str(), /*temp_html_path=*/"",
+                            /*reference_path=*/"", out, OUT_SIZE, /*percent_mode=*/0,
+                            /*amount=*/5, /*min_relevance=*/50, /*min_doc_relevance=*/5,
+                            /*original_order=*/0, /*quiet=*/0, /*keep_temp=*/0,
+                            /*html_output=*/0);
+}
+
 void summarize_file(benchmark::State& state, const GeneratedFile& file) {
-  std::vector<char> buffer(64000);
+  std::vector<char> buffer(OUT_SIZE);
   for (auto _ : state) {
     buffer[0] = '\0';
     varneth::OutputBuffer out{buffer.data(), 0};
-    varneth::summarize("/nowhere/", file.path().c_str(), "", "", out, 64000, 0, 5, 50, 5, 0, 0, 0,
-                       0);
+    benchmark::DoNotOptimize(summarize_n5(file.path(), out));
     benchmark::DoNotOptimize(out.length);
   }
 }

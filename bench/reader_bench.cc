@@ -53,14 +53,16 @@ void read_repeatedly(benchmark::State& state, const std::string& path, std::size
 void BM_ReadHtml(benchmark::State& state) {
   const std::string html = article_html(static_cast<std::size_t>(state.range(0)));
   const GeneratedFile file(".htm", html);
-  read_repeatedly(state, file.path(), html.size(), varneth::read_html);
+  read_repeatedly(state, file.path(), html.size(),
+                  [](varneth::Document& d) { return varneth::read_html(d); });
 }
 BENCHMARK(BM_ReadHtml)->Arg(16 << 10)->Arg(64 << 10);
 
 void BM_ReadText(benchmark::State& state) {
   const std::string text = article_text(static_cast<std::size_t>(state.range(0)));
   const GeneratedFile file(".txt", text);
-  read_repeatedly(state, file.path(), text.size(), varneth::read_text);
+  read_repeatedly(state, file.path(), text.size(),
+                  [](varneth::Document& d) { return varneth::read_text(d); });
 }
 BENCHMARK(BM_ReadText)->Arg(16 << 10)->Arg(64 << 10);
 
@@ -68,7 +70,8 @@ BENCHMARK(BM_ReadText)->Arg(16 << 10)->Arg(64 << 10);
 void BM_ReadHugeTag(benchmark::State& state) {
   const std::string html = "Text <p " + std::string(16 << 20, 'x') + ">Ende hier";
   const GeneratedFile file(".htm", html);
-  read_repeatedly(state, file.path(), html.size(), varneth::read_html);
+  read_repeatedly(state, file.path(), html.size(),
+                  [](varneth::Document& d) { return varneth::read_html(d); });
 }
 BENCHMARK(BM_ReadHugeTag);
 

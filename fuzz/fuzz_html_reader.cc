@@ -5,6 +5,7 @@
 
 #include "fuzz_support.h"
 #include "reader/html_reader.h"
+#include "summary/document_ptr.h"
 
 namespace varneth::fuzz {
 namespace {
@@ -28,14 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   file.write(data, size);
   const char* path = file.path().c_str();
 
-  auto html = fuzz::make_document();
-  html->path = file.path();
+  auto html = create_document(path);
   fuzz::check_read(*html, read_html(*html));
 
-  auto word = fuzz::make_document();
+  auto word = create_document("");
   fuzz::check_read(*word, read_doc_html(*word, path));
 
-  auto pdf = fuzz::make_document();
+  auto pdf = create_document("");
   fuzz::check_read(*pdf, read_pdf_html(*pdf, path));
   return 0;
 }

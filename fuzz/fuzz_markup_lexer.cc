@@ -28,9 +28,9 @@ constexpr std::string_view CANONICAL_FORMS[] = {
 };
 
 // A tag keeps this many bytes after its "<" (one less after "</").
-constexpr std::size_t TAG_BODY = TAG_BUFFER_SIZE - 3;
+constexpr std::size_t TAG_BODY = READER_BUFFER_SIZE - 3;
 // An entity name keeps this many bytes; "& " and the NUL fit behind them.
-constexpr std::size_t ENTITY_NAME = ENTITY_BUFFER_SIZE - 3;
+constexpr std::size_t ENTITY_NAME = READER_BUFFER_SIZE - 3;
 
 // The tag as stored: `prefix`, the bytes up to '>' or the end, at most `capacity`, '>'.
 std::string expected_tag(TextStream& input, const char* prefix, std::size_t capacity) {
@@ -108,8 +108,8 @@ FilePtr open_bytes(const uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace varneth;
   // Exactly the buffers' sizes on the heap, so a write past them is reported.
-  static char* const tag = new char[TAG_BUFFER_SIZE];
-  static char* const entity = new char[ENTITY_BUFFER_SIZE];
+  static char* const tag = new char[READER_BUFFER_SIZE];
+  static char* const entity = new char[READER_BUFFER_SIZE];
   if (size == 0) return 0;
   TextStream input(fuzz::open_bytes(data, size));
   TextStream model(fuzz::open_bytes(data, size));

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "summary/pipeline.h"
+#include "support/summarize_call.h"
 
 namespace varneth::fuzz {
 namespace {
@@ -96,10 +96,15 @@ std::string write_reference(const Call& call, const uint8_t* data, std::size_t s
   return file.path();
 }
 
-void check_output(int32_t result, const OutputBuffer& out, int32_t out_size) {
-  check(result == 0 || result == -1, "summarize returned neither 0 nor -1");
-  check(out.length >= 0 && out.length < out_size, "the output length is out of range");
-  check(out.data[out.length] == '\0', "the output is not terminated");
+// A result of 0 or -1, the output terminated within its buffer, and a failure recorded
+// exactly when the call failed with a message (which a buffer of one byte cannot hold).
+void check_output(const test::SummarizeOutcome& outcome) {
+  check(outcome.result == 0 || outcome.result == -1, "summarize returned neither 0 nor -1");
+  check(outcome.terminated, "the output is out of range or not terminated");
+  const bool failed = !outcome.diagnostics.failure.empty();
+  check(!failed || outcome.result == -1, "a failure was recorded for a summary");
+  check(failed || outcome.result == 0 || outcome.text.empty(),
+        "a call failed with a message but recorded no failure");
 }
 
 // The message of a call that must fail whatever the bytes: a missing reference is
@@ -113,12 +118,11 @@ std::string refusal(const Call& call, const std::string& reference) {
   return "";
 }
 
-void check_refused(const std::string& message, int32_t result, const OutputBuffer& out,
+void check_refused(const std::string& message, const test::SummarizeOutcome& outcome,
                    int32_t out_size) {
   const std::size_t room = static_cast<std::size_t>(out_size) - 1;
-  check(result == -1, "a call that must fail gave a summary");
-  check(std::string(out.data, static_cast<std::size_t>(out.length)) == message.substr(0, room),
-        "a call that must fail gave the wrong message");
+  check(outcome.result == -1, "a call that must fail gave a summary");
+  check(outcome.text == message.substr(0, room), "a call that must fail gave the wrong message");
 }
 
 }  // namespace
@@ -146,14 +150,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string data_dir = private_dir() + "/Varneth-Summarizer";
   const std::string temp_html = private_dir() + "/vrncv.html";
 
-  std::vector<char> buffer(static_cast<std::size_t>(call.out_size), '\0');
-  OutputBuffer out{buffer.data(), 0};
-  const int32_t result =
-      summarize(data_dir.c_str(), document.path().c_str(), temp_html.c_str(), reference.c_str(),
-                out, call.out_size, call.percent_mode, call.amount, call.min_relevance,
-                call.min_doc_relevance, call.original_order, call.quiet, 0, call.html_output);
-  check_output(result, out, call.out_size);
+  const test::SummarizeOutcome outcome = test::call_summarize({
+      .data_dir = data_dir,
+      .input_path = document.path(),
+      .temp_html_path = temp_html,
+      .reference_path = reference,
+      .out_size = call.out_size,
+      .percent_mode = call.percent_mode,
+      .amount = call.amount,
+      .min_relevance = call.min_relevance,
+      .min_doc_relevance = call.min_doc_relevance,
+      .original_order = call.original_order,
+      .quiet = call.quiet,
+      .html_output = call.html_output,
+  });
+  check_output(outcome);
   const std::string message = refusal(call, reference);
-  if (!message.empty()) check_refused(message, result, out, call.out_size);
+  if (!message.empty()) check_refused(message, outcome, call.out_size);
   return 0;
 }

@@ -8,13 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "stats/scoring.h"
+#include "reader/buffer_size.h"
 
 namespace varneth::fuzz {
 namespace {
-
-// The readers' text buffer: a Sentence holds at most its size less the NUL.
-constexpr std::size_t TEXT_BUFFER_SIZE = 100000;
 
 std::string make_private_dir() {
   const char* base = std::getenv("VARNETH_FUZZ_DIR");
@@ -38,7 +35,7 @@ bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <
 void check_sentence(const Sentence& sentence) {
   const std::string& text = sentence.text;
   check(!text.empty() && text[0] != ' ', "a Sentence begins with a space");
-  check(text.size() < TEXT_BUFFER_SIZE, "a Sentence is longer than the text buffer");
+  check(text.size() < READER_BUFFER_SIZE, "a Sentence is longer than the text buffer");
   int letters = 0;
   for (const char c : text) letters += is_ascii_letter(c) ? 1 : 0;
   check(letters >= 2, "a Sentence has fewer than two ASCII letters");
@@ -68,13 +65,6 @@ void RamFile::write(const uint8_t* data, std::size_t size) {
     done += static_cast<std::size_t>(written);
   }
 }
-
-void DocumentRelease::operator()(Document* document) const {
-  free_sentences(*document);
-  delete document;
-}
-
-DocumentPtr make_document() { return DocumentPtr(new Document{}); }
 
 void check(bool ok, const char* what) {
   if (ok) return;

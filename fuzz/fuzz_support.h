@@ -1,11 +1,10 @@
 // What the fuzz targets share: files on a RAM disk through which they hand their input
-// to the readers, which read documents by path; Documents released as the pipeline
-// releases them; and the checks that end a run on a wrong result.
+// to the readers, which read documents by path, and the checks that end a run on a
+// wrong result.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "common/records.h"
@@ -32,14 +31,6 @@ class RamFile {
   std::string path_;
   int fd_;
 };
-
-// A zero-filled Document whose Sentences and rank list go one at a time, as the
-// pipeline releases them.
-struct DocumentRelease {
-  void operator()(Document* document) const;
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentRelease>;
-DocumentPtr make_document();
 
 // Ends the process with `what` on standard error unless `ok`; libFuzzer keeps the input.
 void check(bool ok, const char* what);

@@ -4,6 +4,7 @@
 
 #include "fuzz_support.h"
 #include "reader/text_reader.h"
+#include "summary/document_ptr.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace varneth;
   static fuzz::RamFile file("input.txt");
   file.write(data, size);
-  auto document = fuzz::make_document();
-  document->path = file.path();
+  auto document = create_document(file.path().c_str());
   fuzz::check(read_text(*document) == 1, "an existing file was not read");
   fuzz::check_sentences(*document, MAX_SENTENCES);
   return 0;

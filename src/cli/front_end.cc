@@ -1,12 +1,44 @@
 #include "cli/front_end.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/options.h"
+#include "cli/usage.h"
 #include "summary/pipeline.h"
 
 namespace varneth {
+namespace {
+
+// One diagnostic on standard error, after the program's name; a line break in it (a
+// file name may hold one) is written as "\n", so that each stays one line.
+void print_diagnostic(const std::string& text) {
+  std::string line = std::string(PROGRAM_NAME) + ": ";
+  for (const char c : text) {
+    if (c == '\n') {
+      line += "\\n";
+    } else {
+      line += c;
+    }
+  }
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// The notes in the order they arose, then the failure, which ended the run.
+void print_diagnostics(const Diagnostics& diagnostics) {
+  for (const std::string& note : diagnostics.notes) print_diagnostic(note);
+  if (!diagnostics.failure.empty()) print_diagnostic(diagnostics.failure);
+}
+
+bool is_only_argument(int argc, char** argv, const char* option) {
+  return argc == 2 && std::strcmp(argv[1], option) == 0;
+}
+
+}  // namespace
 
 SentenceBudget sentence_budget(const Settings& settings) {
   if (settings.shrink_percent > 0) return {1, settings.shrink_percent};
@@ -14,23 +46,34 @@ SentenceBudget sentence_budget(const Settings& settings) {
 }
 
 int32_t main(int argc, char** argv) {
+  if (is_only_argument(argc, argv, "--help")) {
+    print_help();
+    return EXIT_SUMMARY;
+  }
+  if (is_only_argument(argc, argv, "--version")) {
+    print_version();
+    return EXIT_SUMMARY;
+  }
   Settings settings;
-  if (parse_options(settings, argc, argv) == 0) return -1;
+  if (parse_options(settings, argc, argv) == 0) return EXIT_REFUSED;
 
   std::vector<char> buffer(SUMMARY_BUFFER_SIZE, '\0');
   OutputBuffer out{buffer.data(), 0};
   const SentenceBudget budget = sentence_budget(settings);
-  summarize(settings.data_dir, settings.input_path, settings.temp_html_path,
-            settings.reference_path, out, SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount,
-            settings.min_relevance, settings.min_doc_relevance, settings.original_order,
-            settings.quiet, 0, 0);
+  Diagnostics diagnostics;
+  const int32_t result = summarize(
+      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
+      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
+      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics);
 
   // The summary is written whole: a NUL byte of the document is printed like any other.
   std::fputs("Varneth Summary:\n\n", stdout);
   std::fwrite(out.data, 1, static_cast<std::size_t>(out.length), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
-  return 0;
+  print_diagnostics(diagnostics);
+  // A failed threshold leaves the buffer empty; every failure leaves its message there.
+  return result != 0 && out.length > 0 ? EXIT_NO_SUMMARY : EXIT_SUMMARY;
 }
 
 }  // namespace varneth

@@ -18,8 +18,11 @@ struct SentenceBudget {
 };
 SentenceBudget sentence_budget(const Settings& settings);
 
-// Runs one summary for the argument vector and prints it on standard output.
-// Returns -1 when the command line was refused, else 0, whatever the pipeline did.
+// Runs one summary for the argument vector and prints it on standard output, and its
+// diagnostics on standard error; or prints the help or the version when "--help" or
+// "--version" is the only argument. Returns an exit status of cli/exit_status.h:
+// EXIT_REFUSED when the command line was refused, EXIT_NO_SUMMARY when the pipeline
+// failed, else EXIT_SUMMARY.
 int32_t main(int argc, char** argv);
 
 }  // namespace varneth

@@ -9,37 +9,20 @@
 #include "cli/command_line.h"
 #include "cli/platform.h"
 #include "cli/registry.h"
+#include "cli/usage.h"
 #include "common/ascii.h"
 #include "common/compare.h"
 #include "common/file_access.h"
+#include "reader/document_reader.h"
 
 namespace varneth {
 namespace {
-
-constexpr const char* USAGE =
-    "Parameter missing\n"
-    " Varneth-Summarizer <File>  [-r<reference text file>] [-h<reference html file>]\n"
-    "    [(-n<no of sentences> | -p<shrink %>)]\n"
-    "    [-s<similarity>] [-d<document similarity>] [-o] [-q] [-t]\n"
-    " <File>                    :: file to analyze\n"
-    " [-r<reference file>]      :: reference text file\n"
-    " [-h<reference file>]      :: reference html file\n"
-    " [-n<no of sentences>]     :: max. no of sentences or\n"
-    " [-p<shrink %>]            :: compress to n %\n"
-    " [-s<similarity>]          :: 0 - 100 (% similarity) default : 50\n"
-    " [-d<document similarity>] :: 0 - 100 (% similarity) default : 5\n"
-    " [-o]                      :: original order\n"
-    " [-q]                      :: quiet\n"
-    " [-t]                      :: plain Textfile\n";
 
 constexpr const char* GLANZOR_KEY = "Software\\Varneth\\Glanzor";
 constexpr const char* HOVERLY_KEY = "Software\\Varneth\\Hoverly";
 // Written with '/', which becomes the platform's separator in the built paths.
 constexpr const char* DATA_DIR_SUFFIX = "/Deskmind/";
-constexpr const char* TEMP_HTML_SUFFIX = "/tmp/vrncv.html";
-
-// The options in the order in which they are tried.
-constexpr const char* OPTIONS[] = {"-r", "-h", "-n", "-s", "-d", "-p", "-o", "-q", "-t", "-v"};
+constexpr const char* TEMP_HTML_NAME = "/vrncv.html";
 
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
@@ -50,40 +33,46 @@ bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
 
 enum class OptionResult { applied, illegal, refused };
 
+// The option letter of an argument: its second byte lower-cased when it begins with
+// '-', which is what comparing its first two bytes with "-r" ... "-v" ignoring ASCII
+// case tests; 0 for an argument that cannot be an option.
+char option_letter(const char* argument) {
+  return argument[0] == '-' ? ascii_lower(argument[1]) : '\0';
+}
+
+// Applies one argument from the second on; the bytes after the first two are the value.
 OptionResult apply_option(Settings& settings, char* argument) {
-  int option = 0;
-  while (option < 10 && compare_nocase_n(argument, OPTIONS[option], 2) != 0) ++option;
-  char* value = argument + 2;
-  switch (option) {
-    case 0:
-    case 1:
-      settings.reference_is_text = option == 0 ? 1 : 0;
-      return copy_path(settings.reference_path, strip_quotes(value)) ? OptionResult::applied
-                                                                     : OptionResult::refused;
-    case 2:
-      settings.max_sentences = parse_number(value);
+  const char letter = option_letter(argument);
+  switch (letter) {
+    case 'r':
+    case 'h':
+      settings.reference_is_text = letter == 'r' ? 1 : 0;
+      return copy_path(settings.reference_path, strip_quotes(argument + 2)) ? OptionResult::applied
+                                                                            : OptionResult::refused;
+    case 'n':
+      settings.max_sentences = parse_number(argument + 2);
       settings.shrink_percent = 0;
       break;
-    case 3:
-      settings.min_relevance = parse_number(value);
+    case 's':
+      settings.min_relevance = parse_number(argument + 2);
       break;
-    case 4:
-      settings.min_doc_relevance = parse_number(value);
+    case 'd':
+      settings.min_doc_relevance = parse_number(argument + 2);
       break;
-    case 5:
-      settings.shrink_percent = parse_number(value);
+    case 'p':
+      settings.shrink_percent = parse_number(argument + 2);
       settings.max_sentences = 0;
       break;
-    case 6:
+    case 'o':
       settings.original_order = 1;
       break;
-    case 7:
+    case 'q':
       settings.quiet = 1;
       break;
-    case 8:
+    case 't':
       settings.plain_text = 1;
       break;
-    case 9:
+    case 'v':
       settings.v_flag = 1;
       break;
     default:
@@ -93,36 +82,49 @@ OptionResult apply_option(Settings& settings, char* argument) {
   return OptionResult::applied;
 }
 
-// The installation path followed by `suffix`, the suffix's separators the platform's.
-std::string below_installation(const std::string& path, const char* suffix) {
+// `path` followed by `suffix`, the suffix's separators the platform's.
+std::string with_suffix(const std::string& path, const char* suffix) {
   std::string result = path + suffix;
   std::replace(result.begin() + static_cast<std::ptrdiff_t>(path.size()), result.end(), '/',
                PATH_SEPARATOR);
   return result;
 }
 
-// Finds the data directory and the converters' output file through the registry
-// value "Path" of the key that the program's file name selects. False when the
-// value is too long to leave room for the paths built from it.
+// The bytes that the longest path built from the installation path adds to it: the
+// data directory and a converter program in it.
+std::size_t longest_installation_suffix() {
+  return std::strlen(DATA_DIR_SUFFIX) +
+         std::max(std::strlen(PDF_CONVERTER_PROGRAM), std::strlen(WORD_CONVERTER_PROGRAM));
+}
+
+// The converters' output file, below the temporary folder with or without an
+// installation: an installation is never written at run time. Empty without a
+// temporary folder, which leaves the converters unstarted.
+std::string temp_html_path() {
+  const std::string folder = temp_folder(SETTINGS_TEXT_SIZE - 1 - std::strlen(TEMP_HTML_NAME));
+  return folder.empty() ? "" : with_suffix(folder, TEMP_HTML_NAME);
+}
+
+// Finds the data directory through the registry value "Path" of the key that the
+// program's file name selects, and sets the converters' output file. False when the
+// value leaves no room for the paths built from it.
 bool look_up_installation(Settings& settings) {
   const std::string program = executable_path();
   const char* name = program.c_str() + program.rfind(PATH_SEPARATOR) + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
   const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
                                          SETTINGS_TEXT_SIZE);
+  const std::string path = settings.temp_html_path;
+  copy_setting(settings.temp_html_path, temp_html_path().c_str());
   if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
 
-  const std::string path = settings.temp_html_path;
-  if (found == REGISTRY_VALUE_TOO_LONG ||
-      path.size() + std::strlen(TEMP_HTML_SUFFIX) >= SETTINGS_TEXT_SIZE) {
-    settings.temp_html_path[0] = '\0';
-    std::fprintf(stderr, "Error installation path in %s longer than %d bytes\n",
-                 registry_file_path().c_str(),
-                 SETTINGS_TEXT_SIZE - 1 - static_cast<int>(std::strlen(TEMP_HTML_SUFFIX)));
+  const std::size_t longest = SETTINGS_TEXT_SIZE - 1 - longest_installation_suffix();
+  if (found == REGISTRY_VALUE_TOO_LONG || path.size() > longest) {
+    std::fprintf(stderr, "Error installation path in %s longer than %zu bytes\n",
+                 registry_file_path().c_str(), longest);
     return false;
   }
-  copy_setting(settings.data_dir, below_installation(path, DATA_DIR_SUFFIX).c_str());
-  copy_setting(settings.temp_html_path, below_installation(path, TEMP_HTML_SUFFIX).c_str());
+  copy_setting(settings.data_dir, with_suffix(path, DATA_DIR_SUFFIX).c_str());
   return true;
 }
 
@@ -133,7 +135,7 @@ int32_t parse_number(const char* text) {
   const bool negative = *text == '-';
   if (*text == '-' || *text == '+') ++text;
   int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
+  for (; is_ascii_digit(*text); ++text) {
     value = value * 10 + (*text - '0');
     if (value > INT32_MAX) value = int64_t{INT32_MAX} + 1;  // saturate, as atoi does
   }
@@ -154,7 +156,7 @@ int parse_options(Settings& settings, int argc, char** argv) {
   }
   if (!look_up_installation(settings)) return 0;
   if (illegal || argc < 2) {
-    std::fputs(USAGE, stdout);
+    print_usage();
     return 0;
   }
   return 1;

@@ -1,7 +1,9 @@
 // What the front end needs of the operating system: the command-line text as the
-// start-up code would deliver it, the program's own path, and the registry file.
+// start-up code would deliver it, the program's own path, the registry file, and the
+// folder for temporary files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace varneth {
@@ -13,8 +15,15 @@ std::string build_command_line(int argc, char** argv);
 // The resolved path of the running executable, or "NULL" when it cannot be read.
 std::string executable_path();
 
-// The registry file: $VARNETH_REGISTRY when set and not empty, else the one in the
-// system configuration directory chosen at build time.
+// The registry file, the first of these: $VARNETH_REGISTRY when set and not empty (then
+// no other); ../etc/varneth/registry.reg beside the executable's folder when it
+// exists, which an installation below any prefix has; the one in the system
+// configuration directory chosen at build time.
 std::string registry_file_path();
+
+// The folder below which the converters write: $TMPDIR when it is an absolute path of
+// at most `max_length` bytes, else /tmp. On Windows the user's temporary folder
+// (GetTempPathA) without its final '\', or "" when there is none of that length.
+std::string temp_folder(std::size_t max_length);
 
 }  // namespace varneth

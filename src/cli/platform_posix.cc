@@ -1,15 +1,28 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "cli/platform.h"
 
 #ifndef VARNETH_SYSCONFDIR
-#define VARNETH_SYSCONFDIR "/etc"
+#error "VARNETH_SYSCONFDIR must name the system configuration directory"
 #endif
 
 namespace varneth {
+namespace {
+
+// Where the registry file lies, relative to a configuration directory.
+constexpr const char* REGISTRY_FILE = "varneth/registry.reg";
+
+bool exists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
+}
+
+}  // namespace
 
 std::string build_command_line(int argc, char** argv) {
   std::string text;
@@ -39,7 +52,20 @@ std::string executable_path() {
 std::string registry_file_path() {
   const char* named = std::getenv("VARNETH_REGISTRY");
   if (named != nullptr && named[0] != '\0') return named;
-  return VARNETH_SYSCONFDIR "/varneth/registry.reg";
+  const std::filesystem::path program = executable_path();
+  if (program.is_absolute()) {
+    // The executable is resolved, so its folder's parent is the installation prefix.
+    const std::string beside =
+        (program.parent_path().parent_path() / "etc" / REGISTRY_FILE).string();
+    if (exists(beside)) return beside;
+  }
+  return std::string(VARNETH_SYSCONFDIR) + "/" + REGISTRY_FILE;
+}
+
+std::string temp_folder(std::size_t max_length) {
+  const char* folder = std::getenv("TMPDIR");
+  if (folder != nullptr && folder[0] == '/' && std::strlen(folder) <= max_length) return folder;
+  return "/tmp";
 }
 
 }  // namespace varneth

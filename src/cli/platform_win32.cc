@@ -1,6 +1,6 @@
-// The front end's needs of Windows: the program's own path. The command-line text
-// comes from the start-up code (see entry_point_win32.cc) and the registry is the
-// system's own (see registry_win32.cc).
+// The front end's needs of Windows: the program's own path and the temporary folder.
+// The command-line text comes from the start-up code (see entry_point_win32.cc) and
+// the registry is the system's own (see registry_win32.cc).
 #include <windows.h>
 
 #include "cli/platform.h"
@@ -24,5 +24,14 @@ std::string executable_path() {
 }
 
 std::string registry_file_path() { return "the registry"; }
+
+std::string temp_folder(std::size_t max_length) {
+  char path[MAX_PATH + 1];
+  const DWORD length = GetTempPathA(sizeof path, path);
+  if (length == 0 || length >= sizeof path) return "";
+  std::string folder(path, length);
+  if (folder.back() == '\\') folder.pop_back();  // GetTempPathA ends it with one
+  return folder.size() <= max_length ? folder : "";
+}
 
 }  // namespace varneth

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/exit_status.h"
 #include "cli/front_end.h"
 #include "cli/platform.h"
 #include "common/settings.h"
@@ -19,7 +20,7 @@ int32_t start_program(std::string command_text) {
   const std::string program = executable_path();
   if (program.size() >= SETTINGS_TEXT_SIZE) {
     std::fprintf(stderr, "Error program path longer than %d bytes\n", SETTINGS_TEXT_SIZE - 1);
-    return -1;
+    return EXIT_REFUSED;
   }
   char arg0[SETTINGS_TEXT_SIZE];
   std::memcpy(arg0, program.c_str(), program.size() + 1);
@@ -27,7 +28,7 @@ int32_t start_program(std::string command_text) {
   ArgumentVector args;
   if (!split_command_line(line.data(), arg0, args)) {
     std::fprintf(stderr, "Error more than %d arguments\n", ARGUMENT_SLOTS - 1);
-    return -1;
+    return EXIT_REFUSED;
   }
   return main(args.argc, args.argv);
 }

@@ -1,5 +1,5 @@
 // The byte classes of plain ASCII that every subsystem tests: no byte above 127 is a
-// letter or blank space, whatever code page a document uses.
+// letter, digit or blank space, whatever code page a document uses.
 #pragma once
 
 namespace varneth {
@@ -8,6 +8,12 @@ namespace varneth {
 constexpr bool is_ascii_letter(int byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
+
+// 0 to 9.
+constexpr bool is_ascii_digit(int byte) { return byte >= '0' && byte <= '9'; }
+
+// a to z.
+constexpr bool is_ascii_lower(int byte) { return byte >= 'a' && byte <= 'z'; }
 
 // Tab, line feed, vertical tab, form feed, carriage return and space: 9 to 13 and 32.
 constexpr bool is_ascii_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }

@@ -1,23 +1,29 @@
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "common/file_access.h"
 
 namespace varneth {
+namespace {
 
-const char PATH_SEPARATOR = '/';
-const bool PLATFORM_TEXT_MODE = false;
-
-std::FILE* open_for_reading(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return nullptr;
-  struct stat status;
-  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
-    std::fclose(file);
-    return nullptr;
-  }
-  return file;
+FilePtr refuse(int error, std::string* reason) {
+  if (reason != nullptr) *reason = std::system_category().message(error);
+  return nullptr;
 }
 
-std::FILE* open_document(const char* path) { return open_for_reading(path); }
+}  // namespace
+
+const char PATH_SEPARATOR = '/';
+
+FilePtr open_for_reading(const char* path, std::string* reason) {
+  FilePtr file(std::fopen(path, "rb"));
+  if (file == nullptr) return refuse(errno, reason);
+  struct stat status;
+  if (fstat(fileno(file.get()), &status) != 0) return refuse(errno, reason);
+  if (S_ISDIR(status.st_mode)) return refuse(EISDIR, reason);
+  return file;
+}
 
 }  // namespace varneth

@@ -3,10 +3,12 @@
 // orders the Sentences by score. Plain structs; the operations live in the subsystems.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varneth {
 
@@ -17,6 +19,10 @@ inline constexpr int BIGRAM_BINS = BIGRAM_CLASSES * BIGRAM_CLASSES;  // 3249
 inline constexpr int CATCH_ALL_BIN = 24 * BIGRAM_CLASSES + 24;  // 1392
 // A Sentence whose text is longer than this is never chosen nor printed.
 inline constexpr int MAX_SENTENCE_LEN = 4000;
+// Whether a Sentence whose text has `length` bytes may be chosen and printed.
+constexpr bool fits_sentence_len(std::size_t length) {
+  return length <= static_cast<std::size_t>(MAX_SENTENCE_LEN);
+}
 
 // One histogram of letter pairs. Inside a Sentence or a Document only `bins` (and,
 // for a Document, `language`) are used; `format` and `bin_count` stay 0 there.
@@ -27,13 +33,29 @@ struct BigramProfile {
   int32_t language;  // 0 German, 1 English
 };
 
+// One bin of a sparse histogram that is not 0, and its value.
+struct BinValue {
+  uint16_t bin;  // 0 to BIGRAM_BINS - 1
+  int32_t value;
+
+  friend bool operator==(const BinValue&, const BinValue&) = default;
+};
+
+// The histogram of a Sentence: the same bins as BigramProfile, listed only where they
+// are not 0. A sentence touches a few dozen of the 3249 bins, so this is far smaller
+// and quicker to walk than the flat form. `nonzero` is in ascending bin order, holds
+// each bin at most once and no value 0; every bin it does not list is 0.
+struct SparseProfile {
+  std::vector<BinValue> nonzero;
+};
+
 // One candidate sentence. `text` is the sentence as printed: bytes of the document,
 // NUL bytes included, without its leading spaces.
 struct Sentence {
   int32_t redundant;
   int32_t score;
   std::string text;
-  BigramProfile profile;
+  SparseProfile profile;
   std::unique_ptr<Sentence> next;  // following Sentence in document order
   int32_t chosen;
 };

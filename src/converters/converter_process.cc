@@ -3,27 +3,36 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace varneth::convert {
 namespace {
 
 constexpr rlim_t CPU_SECONDS = 60;
 constexpr unsigned WALL_CLOCK_SECONDS = 120;  // also ends a wait on a pipe or device
-constexpr rlim_t ADDRESS_SPACE = rlim_t{4} << 30;
 constexpr rlim_t FILE_SIZE = rlim_t{1} << 30;
 
 char program_name[64];
+char document_name[4096];  // the document path on one line, for the signal handler
+char step_message[256];    // written only while the step limit is off
 volatile sig_atomic_t helper_pid = 0;
+volatile sig_atomic_t message_fd = STDERR_FILENO;  // where our one line goes
 alignas(16) char signal_stack[1 << 16];
 
 void write_text(const char* text) {
-  ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
+  ssize_t ignored = write(message_fd, text, std::strlen(text));
   (void)ignored;
 }
 
@@ -31,11 +40,13 @@ const char* signal_reason(int signal_number) {
   switch (signal_number) {
     case SIGXCPU:
     case SIGALRM:
-      return "time limit reached, document not converted\n";
+      return "reached the time limit, document not converted";
+    case SIGPROF:
+      return step_message;
     case SIGXFSZ:
-      return "output too large, document not converted\n";
+      return "gave too large an output, document not converted";
     default:
-      return "the document broke the converter, document not converted\n";
+      return "broke the converter, document not converted";
   }
 }
 
@@ -44,8 +55,21 @@ void on_fatal_signal(int signal_number) {
   if (helper_pid > 0) kill(helper_pid, SIGKILL);
   write_text(program_name);
   write_text(": ");
+  if (document_name[0] != '\0') {
+    write_text(document_name);
+    write_text(" ");
+  }
   write_text(signal_reason(signal_number));
+  write_text("\n");
   _exit(EXIT_NOT_CONVERTED);
+}
+
+// One line, even when a path in the text holds a line break.
+std::string one_line(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = '?';
+  }
+  return text;
 }
 
 void limit(int resource, rlim_t soft, rlim_t hard) {
@@ -53,14 +77,32 @@ void limit(int resource, rlim_t soft, rlim_t hard) {
   setrlimit(resource, &wanted);
 }
 
+// Keeps standard error for our own line and sends what the libraries print there to
+// /dev/null: poppler, for one, prints "Out of memory" before it aborts.
+void quiet_libraries() {
+  const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (kept >= 0 && null >= 0 && dup2(null, STDERR_FILENO) == STDERR_FILENO) {
+    message_fd = kept;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(kept)));
+#endif
+  } else if (kept >= 0) {
+    close(kept);
+  }
+  if (null >= 0 && null != STDERR_FILENO) close(null);
+}
+
 // A hostile document must neither hang nor crash the summariser that waits for us.
-void guard_process(const char* program) {
+void guard_process(const char* program, std::size_t address_space) {
   std::snprintf(program_name, sizeof program_name, "%s", program);
   limit(RLIMIT_CPU, CPU_SECONDS, CPU_SECONDS + 2);
   limit(RLIMIT_FSIZE, FILE_SIZE, FILE_SIZE);
   limit(RLIMIT_CORE, 0, 0);  // a core file would land outside the output folder
 #if !defined(__SANITIZE_ADDRESS__)
-  limit(RLIMIT_AS, ADDRESS_SPACE, ADDRESS_SPACE);  // the sanitizer reserves far more
+  limit(RLIMIT_AS, address_space, address_space);  // the sanitizer reserves far more
+#else
+  (void)address_space;
 #endif
   stack_t alternate{};
   alternate.ss_sp = signal_stack;
@@ -70,18 +112,15 @@ void guard_process(const char* program) {
   action.sa_handler = on_fatal_signal;
   action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU, SIGXFSZ, SIGALRM}) {
+  for (int signal_number :
+       {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU, SIGXFSZ, SIGALRM, SIGPROF}) {
     sigaction(signal_number, &action, nullptr);
   }
   alarm(WALL_CLOCK_SECONDS);
 }
 
-// One line, even when a path in the reason holds a line break.
-int fail(const char* program, std::string reason) {
-  for (char& c : reason) {
-    if (c == '\n' || c == '\r') c = '?';
-  }
-  std::fprintf(stderr, "%s: %s\n", program, reason.c_str());
+int fail(const char* program, const std::string& reason) {
+  write_text((std::string(program) + ": " + one_line(reason) + "\n").c_str());
   return EXIT_NOT_CONVERTED;
 }
 
@@ -112,11 +151,11 @@ bool convert_safely(const Converter& convert, const char* path, HtmlDocument& do
   try {
     return convert(path, document, error);
   } catch (const std::bad_alloc&) {
-    error = "out of memory, document not converted";
+    error = std::string(path) + " needs more memory than allowed, document not converted";
   } catch (const std::exception& exception) {
-    error = std::string("document not converted: ") + exception.what();
+    error = std::string(path) + " not converted: " + exception.what();
   } catch (...) {
-    error = "document not converted";
+    error = std::string(path) + " not converted";
   }
   return false;
 }
@@ -125,8 +164,22 @@ bool convert_safely(const Converter& convert, const char* path, HtmlDocument& do
 
 void set_helper_process(int pid) { helper_pid = pid; }
 
-int run_converter(int argc, char** argv, const char* program, const Converter& convert) {
-  guard_process(program);
+void print_note(const std::string& note) {
+  write_text((std::string(program_name) + ": " + document_name + " " + note + "\n").c_str());
+}
+
+void limit_step(unsigned cpu_seconds, const std::string& reason) {
+  const itimerval off{};
+  setitimer(ITIMER_PROF, &off, nullptr);
+  if (cpu_seconds == 0) return;
+  std::snprintf(step_message, sizeof step_message, "%s", reason.c_str());
+  const itimerval once{{0, 0}, {static_cast<time_t>(cpu_seconds), 0}};
+  setitimer(ITIMER_PROF, &once, nullptr);
+}
+
+int converter_main(int argc, char** argv, const char* program, std::size_t address_space,
+                   const Converter& convert) {
+  guard_process(program, address_space);
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s DOCUMENT OUTPUT\n", program);
     return EXIT_USAGE;
@@ -134,10 +187,14 @@ int run_converter(int argc, char** argv, const char* program, const Converter& c
   const char* document_path = argv[1];
   const char* output_path = argv[2];
   if (document_path[0] == '\0' || output_path[0] == '\0') return fail(program, "empty path");
+  std::snprintf(document_name, sizeof document_name, "%s", one_line(document_path).c_str());
+  quiet_libraries();
 
   HtmlDocument document;
   std::string error;
-  if (!convert_safely(convert, document_path, document, error)) return fail(program, error);
+  const bool converted = convert_safely(convert, document_path, document, error);
+  limit_step(0, "");
+  if (!converted) return fail(program, error);
   if (!has_text(document)) {
     return fail(program, std::string(document_path) + " holds no text");
   }

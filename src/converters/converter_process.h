@@ -1,8 +1,10 @@
-// What both converter programs do around their own work: resource limits, fatal
-// signals turned into one line on standard error, the argument check, and writing the
-// HTML page only once it is complete.
+// What both converter programs do around their own work: resource limits, a CPU-time
+// limit for each step of a conversion, fatal signals turned into one line on standard
+// error (and the libraries' own messages kept off it), the argument check, and writing
+// the HTML page only once it is complete.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,8 +24,20 @@ using Converter = std::function<bool(const char* path, HtmlDocument& document, s
 // path and the output path, both taken as paths whatever they look like. Writes the
 // HTML page of `convert`'s result to the output path and returns EXIT_CONVERTED; on
 // any failure writes nothing, prints one line "`program`: reason" on standard error
-// and returns EXIT_NOT_CONVERTED (EXIT_USAGE for a wrong argument count).
-int run_converter(int argc, char** argv, const char* program, const Converter& convert);
+// and returns EXIT_NOT_CONVERTED (EXIT_USAGE for a wrong argument count). The process
+// may map at most `address_space` bytes (not under AddressSanitizer, which maps far
+// more for itself); a conversion that needs more fails.
+int converter_main(int argc, char** argv, const char* program, std::size_t address_space,
+                   const Converter& convert);
+
+// Prints one line, "`program`: DOCUMENT `note`", on standard error.
+void print_note(const std::string& note);
+
+// Ends the run with one line, "`program`: DOCUMENT `reason`", once the process has
+// used `cpu_seconds` more seconds of CPU time, unless this is called again before; 0
+// lifts the limit. For one step of a conversion that a hostile document can make
+// endless, such as reading one page.
+void limit_step(unsigned cpu_seconds, const std::string& reason);
 
 // The process id of a helper program that the converter is waiting for, killed when
 // the converter is stopped by a limit; 0 for none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "converters/cp1252_table.h"
+#include "encoding/base_letters.h"
 
 namespace varneth::convert {
 namespace {
@@ -71,8 +72,9 @@ void append_cp1252(std::string& out, char32_t code) {
     out += static_cast<char>(code);
   } else if (const int byte = high_byte(code); byte >= 0) {
     out += static_cast<char>(byte);
-  } else if (code >= 0x100 && code < 0x180 && LATIN_EXTENDED_A[code - 0x100] != nullptr) {
-    out += LATIN_EXTENDED_A[code - 0x100];
+  } else if (code >= 0x100 && code < 0x180 && base_letter(code) != 0) {
+    // Latin Extended-A only: the converters keep their output of other letters.
+    out += static_cast<char>(base_letter(code));
   }
 }
 

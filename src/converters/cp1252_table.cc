@@ -6,16 +6,14 @@
 namespace varneth::convert {
 
 // clang-format off
-// Bytes 0x80 to 0x9F, eight to a line.
-const char32_t CP1252_HIGH[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
-};
-
 const CloseEquivalent CLOSE_EQUIVALENTS[] = {
     {0x00A0, " "},         // no-break space: a space, so that words stay apart
+    {0x0132, "IJ"},        // the Dutch ligatures: both letters
+    {0x0133, "ij"},
+    {0x0150, "\xD6"},      // the double-acute letters of Hungarian: the umlauts
+    {0x0151, "\xF6"},
+    {0x0170, "\xDC"},
+    {0x0171, "\xFC"},
     {0x2000, " "},         // en quad
     {0x2001, " "},         // em quad
     {0x2002, " "},         // en space
@@ -65,29 +63,7 @@ const CloseEquivalent CLOSE_EQUIVALENTS[] = {
     {0xFF07, "'"},         // fullwidth apostrophe
     {0xFF0D, "-"},         // fullwidth hyphen-minus
 };
-const std::size_t CLOSE_EQUIVALENT_COUNT = std::size(CLOSE_EQUIVALENTS);
-
-// U+0100 to U+017F, eight to a line; the double-acute letters of Hungarian become
-// the umlauts, the others their base letter.
-const char* const LATIN_EXTENDED_A[128] = {
-    "A", "a", "A", "a", "A", "a", "C", "c",          // 0100-0107
-    "C", "c", "C", "c", "C", "c", "D", "d",          // 0108-010F
-    "D", "d", "E", "e", "E", "e", "E", "e",          // 0110-0117
-    "E", "e", "E", "e", "G", "g", "G", "g",          // 0118-011F
-    "G", "g", "G", "g", "H", "h", "H", "h",          // 0120-0127
-    "I", "i", "I", "i", "I", "i", "I", "i",          // 0128-012F
-    "I", "i", "IJ", "ij", "J", "j", "K", "k",        // 0130-0137
-    "k", "L", "l", "L", "l", "L", "l", "L",          // 0138-013F
-    "l", "L", "l", "N", "n", "N", "n", "N",          // 0140-0147
-    "n", "n", "N", "n", "O", "o", "O", "o",          // 0148-014F
-    "\xD6", "\xF6", nullptr, nullptr, "R", "r", "R", "r",  // 0150-0157
-    "R", "r", "S", "s", "S", "s", "S", "s",          // 0158-015F
-    nullptr, nullptr, "T", "t", "T", "t", "T", "t",  // 0160-0167
-    "U", "u", "U", "u", "U", "u", "U", "u",          // 0168-016F
-    "\xDC", "\xFC", "U", "u", "W", "w", "Y", "y",    // 0170-0177
-    nullptr, "Z", "z", "Z", "z", nullptr, nullptr, "s",  // 0178-017F
-};
-
 // clang-format on
+const std::size_t CLOSE_EQUIVALENT_COUNT = std::size(CLOSE_EQUIVALENTS);
 
 }  // namespace varneth::convert

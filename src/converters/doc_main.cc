@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* PROGRAM = "vrncvwrd.exe";
 constexpr std::size_t MAX_XML_BYTES = std::size_t{512} << 20;
+constexpr std::size_t ADDRESS_SPACE = std::size_t{4} << 30;  // room for the largest XML
 
 bool convert_doc(const char* path, HtmlDocument& document, std::string& error) {
   std::string xml;
@@ -42,6 +43,7 @@ bool convert_doc(const char* path, HtmlDocument& document, std::string& error) {
 }  // namespace varneth::convert
 
 int main(int argc, char** argv) {
-  return varneth::convert::run_converter(argc, argv, varneth::convert::PROGRAM,
-                                         varneth::convert::convert_doc);
+  return varneth::convert::converter_main(argc, argv, varneth::convert::PROGRAM,
+                                          varneth::convert::ADDRESS_SPACE,
+                                          varneth::convert::convert_doc);
 }

@@ -36,10 +36,13 @@ struct Pipe {
 
 pid_t spawn(const std::vector<std::string>& args, int stdout_fd) {
   posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0 ||
+      posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO) != 0 ||
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -85,7 +88,7 @@ HelperResult run_helper(const std::vector<std::string>& args, std::size_t max_by
   set_helper_process(0);
   if (!fits) {
     error = args[0] + " printed more than " + std::to_string(max_bytes) + " bytes";
-    return HelperResult::not_started;
+    return HelperResult::printed_too_much;
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     error = args[0] + " failed";

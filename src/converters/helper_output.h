@@ -7,9 +7,10 @@
 namespace varneth::convert {
 
 enum class HelperResult {
-  printed,      // it exited with status 0
-  not_started,  // it could not be started, or printed more than allowed
-  failed,       // it ended otherwise
+  printed,           // it exited with status 0
+  not_started,       // it could not be started
+  printed_too_much,  // it printed more than allowed and was stopped
+  failed,            // it ended otherwise
 };
 
 // Runs the program at `args[0]` with the argument vector `args`, standard input from

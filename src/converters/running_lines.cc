@@ -6,6 +6,8 @@
 #include <numeric>
 #include <set>
 
+#include "common/ascii.h"
+
 namespace varneth::convert {
 namespace {
 
@@ -23,10 +25,10 @@ struct Candidate {
 std::string repeat_key(const std::string& text) {
   std::string key;
   for (const char c : text) {
-    if (c >= '0' && c <= '9') {
+    if (is_ascii_digit(c)) {
       if (key.empty() || key.back() != '#') key += '#';
     } else if (c != ' ') {
-      key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      key += ascii_lower(c);
     }
   }
   return key;
@@ -46,32 +48,60 @@ std::set<std::size_t> edge_lines(const std::vector<PageLine>& lines) {
   return edges;
 }
 
-// How many pages have a candidate at about the height of `one`.
-std::size_t pages_at_height(const std::vector<Candidate>& same_key, const Candidate& one) {
-  std::set<std::size_t> pages;
-  for (const Candidate& other : same_key) {
-    if (std::fabs(other.top - one.top) <= SAME_HEIGHT) pages.insert(other.page);
+// The edge lines of every page, grouped by their key. A line placed at no finite
+// height is at about the height of no line, itself included, so it is left out.
+std::map<std::string, std::vector<Candidate>> candidates_by_key(
+    const std::vector<std::vector<PageLine>>& pages) {
+  std::map<std::string, std::vector<Candidate>> by_key;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    for (const std::size_t line : edge_lines(pages[page])) {
+      const PageLine& text_line = pages[page][line];
+      const std::string key = repeat_key(text_line.text);
+      if (!key.empty() && std::isfinite(text_line.top)) {
+        by_key[key].push_back({page, line, text_line.top});
+      }
+    }
   }
-  return pages.size();
+  return by_key;
+}
+
+// Marks the candidates of one key that recur at about their height on `needed` pages.
+void mark_recurring(std::vector<Candidate>& candidates, std::size_t needed,
+                    std::vector<std::vector<PageLine>>& pages) {
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.top < b.top; });
+  std::vector<HeightMark> marks;
+  for (const Candidate& one : candidates) marks.push_back({one.page, one.top});
+  const std::vector<std::size_t> counts = pages_near(
+      marks, [](double low, double high) { return std::fabs(high - low) <= SAME_HEIGHT; });
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (counts[i] >= needed) pages[candidates[i].page][candidates[i].line].running = true;
+  }
+}
+
+bool holds_text(const PageLine& line) {
+  return line.text.find_first_not_of(' ') != std::string::npos;
+}
+
+// A document whose every line repeats, such as a form printed many times, keeps them.
+void keep_some_text(std::vector<std::vector<PageLine>>& pages) {
+  for (const auto& lines : pages) {
+    for (const PageLine& line : lines) {
+      if (!line.running && holds_text(line)) return;
+    }
+  }
+  for (auto& lines : pages) {
+    for (PageLine& line : lines) line.running = false;
+  }
 }
 
 }  // namespace
 
 void mark_running_lines(std::vector<std::vector<PageLine>>& pages) {
-  std::map<std::string, std::vector<Candidate>> by_key;
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    for (const std::size_t line : edge_lines(pages[page])) {
-      const PageLine& text_line = pages[page][line];
-      by_key[repeat_key(text_line.text)].push_back({page, line, text_line.top});
-    }
-  }
   const std::size_t needed = std::max<std::size_t>(2, (pages.size() + 1) / 2);
-  for (const auto& [key, candidates] : by_key) {
-    if (key.empty()) continue;
-    for (const Candidate& one : candidates) {
-      if (pages_at_height(candidates, one) >= needed) pages[one.page][one.line].running = true;
-    }
-  }
+  for (auto& [key, candidates] : candidates_by_key(pages))
+    mark_recurring(candidates, needed, pages);
+  keep_some_text(pages);
 }
 
 }  // namespace varneth::convert

@@ -1,9 +1,12 @@
-// Converting on Windows: the private folder below the user's temporary folder, and the
-// converter started with CreateProcessA.
+// Converting on Windows: the private folder for one conversion, and the converter
+// started with CreateProcessA.
 #include <windows.h>
 // After <windows.h>, which it needs.
 #include <sddl.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -15,12 +18,45 @@ namespace {
 
 constexpr int NAME_ATTEMPTS = 100;
 
-// The user's temporary folder with its final '\', or "" when there is none.
-std::string temporary_folder() {
-  char path[MAX_PATH + 1];
-  const DWORD length = GetTempPathA(sizeof path, path);
-  if (length == 0 || length >= sizeof path) return "";
-  return std::string(path, length);
+// The error numbers of the C library for the system's errors that a conversion meets
+// most, so that their reasons read as they do on Linux.
+struct ErrorRow {
+  DWORD error;
+  int number;
+};
+constexpr ErrorRow ERROR_NUMBERS[] = {
+    {ERROR_FILE_NOT_FOUND, ENOENT},    {ERROR_PATH_NOT_FOUND, ENOENT},
+    {ERROR_INVALID_NAME, ENOENT},      {ERROR_ACCESS_DENIED, EACCES},
+    {ERROR_BAD_EXE_FORMAT, ENOEXEC},   {ERROR_ALREADY_EXISTS, EEXIST},
+    {ERROR_NOT_ENOUGH_MEMORY, ENOMEM}, {ERROR_OUTOFMEMORY, ENOMEM},
+    {ERROR_DISK_FULL, ENOSPC},         {ERROR_WRITE_PROTECT, EROFS},
+};
+
+// Why `error` happened, in the C library's words where it has them, else the system's.
+std::string system_reason(DWORD error) {
+  for (const ErrorRow& row : ERROR_NUMBERS) {
+    if (row.error == error) return std::strerror(row.number);
+  }
+  char text[256];
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, text, sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
+                        text[length - 1] == '.' || text[length - 1] == ' ')) {
+    --length;
+  }
+  if (length == 0) return "system error " + std::to_string(error);
+  return std::string(text, length);
+}
+
+// How a converter ended, by its exit code; an exception code is no exit status.
+std::string describe_end(DWORD code) {
+  if (code == 0) return "";
+  if ((code & 0xC0000000) == 0xC0000000) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08lX", static_cast<unsigned long>(code));
+    return std::string("was ended by exception ") + hex;
+  }
+  return "failed with exit status " + std::to_string(code);
 }
 
 // A security descriptor that gives the running user alone full control of a folder
@@ -47,10 +83,14 @@ PSECURITY_DESCRIPTOR owner_only_descriptor() {
 }
 
 // Makes `parent` + "vrncv.XXXXXX" with a fresh XXXXXX; a name already taken, by anyone,
-// is never used. Returns the folder's path, or "" when none could be made.
-std::string make_private_folder(const std::string& parent) {
+// is never used. Returns the folder's path, or "" with the system's error in `error`
+// when none could be made.
+std::string make_private_folder(const std::string& parent, DWORD& error) {
   PSECURITY_DESCRIPTOR descriptor = owner_only_descriptor();
-  if (descriptor == nullptr) return "";
+  if (descriptor == nullptr) {
+    error = GetLastError();
+    return "";
+  }
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
   constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
@@ -61,7 +101,7 @@ std::string make_private_folder(const std::string& parent) {
     for (int i = 0; i < 6; ++i) path += LETTERS[letter(random)];
     if (CreateDirectoryA(path.c_str(), &attributes)) {
       made = std::move(path);
-    } else if (GetLastError() != ERROR_ALREADY_EXISTS) {
+    } else if ((error = GetLastError()) != ERROR_ALREADY_EXISTS) {
       break;
     }
   }
@@ -146,19 +186,22 @@ class ChildHandles {
 ConversionDir::ConversionDir(const char* temp_html_path, bool keep) : keep_(keep) {
   const std::string path = temp_html_path;
   const std::size_t name_start = path.find_last_of("\\/") + 1;  // 0 when there is none
-  const std::string folder = temporary_folder();
-  if (folder.empty()) return;
-  dir_ = make_private_folder(folder);
-  if (created()) output_path_ = dir_ + PATH_SEPARATOR + path.substr(name_start);
+  DWORD error = ERROR_SUCCESS;
+  dir_ = make_private_folder(path.substr(0, name_start), error);
+  if (!created()) {
+    failure_ = system_reason(error);
+    return;
+  }
+  output_path_ = dir_ + PATH_SEPARATOR + path.substr(name_start);
 }
 
 ConversionDir::~ConversionDir() {
   if (created() && !keep_) remove_tree(dir_);
 }
 
-void run_converter(const char* program, const char* document_path, const char* output_path) {
+std::string run_converter(const char* program, const char* document_path, const char* output_path) {
   const ChildHandles handles;
-  if (!handles.valid()) return;
+  if (!handles.valid()) return "cannot be started: " + system_reason(GetLastError());
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -168,11 +211,15 @@ void run_converter(const char* program, const char* document_path, const char* o
   PROCESS_INFORMATION process;
   if (!CreateProcessA(program, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                       nullptr, &startup, &process)) {
-    return;
+    return "cannot be started: " + system_reason(GetLastError());
   }
   CloseHandle(process.hThread);
-  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                     GetExitCodeProcess(process.hProcess, &code);
+  const DWORD error = GetLastError();
   CloseHandle(process.hProcess);
+  return ended ? describe_end(code) : "cannot be waited for: " + system_reason(error);
 }
 
 }  // namespace varneth

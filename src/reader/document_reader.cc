@@ -1,8 +1,12 @@
 #include "reader/document_reader.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "common/ascii.h"
 #include "common/compare.h"
 #include "reader/converter.h"
 #include "reader/html_reader.h"
@@ -26,13 +30,19 @@ constexpr ExtensionRow EXTENSIONS[] = {
     {".PDF\"", DocumentKind::pdf},   {".DOC", DocumentKind::word},   {".DOC\"", DocumentKind::word},
 };
 
-constexpr const char* PDF_CONVERTER = "vrncvpdf.exe";
-constexpr const char* WORD_CONVERTER = "vrncvwrd.exe";
+struct Converter {
+  const char* program;  // in the data directory
+  const char* name;     // for the diagnostics
+};
 
-// The converter's program path and its quoted arguments were built in buffers of this
-// size; a path that would not fit is refused rather than cut, since a cut path names
-// another file.
-constexpr std::size_t PATH_BUFFER_SIZE = 1024;
+constexpr Converter PDF_CONVERTER = {PDF_CONVERTER_PROGRAM, "PDF converter"};
+constexpr Converter WORD_CONVERTER = {WORD_CONVERTER_PROGRAM, "Word converter"};
+
+// The converter is started with its program path and two paths of at most 1023
+// bytes, the document's and its output's, the two counting the double quotes that
+// enclose them on a Windows command line. A path that would be longer is refused
+// rather than cut, since a cut path names another file.
+constexpr std::size_t MAX_CONVERTER_PATH = 1023;
 
 // A path in double quotes loses its first byte and its last one, whatever that is.
 void remove_quotes(std::string& path) {
@@ -42,55 +52,124 @@ void remove_quotes(std::string& path) {
   if (!path.empty()) path.pop_back();
 }
 
-// The kind named by the extension: the text from the last '.' of the path on.
-DocumentKind find_kind(const std::string& path) {
+// The extension: the text from the last '.' of the path on; empty without a '.'.
+std::string extension_of(const std::string& path) {
   const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos) return DocumentKind::none;
+  return dot == std::string::npos ? "" : path.substr(dot);
+}
+
+// The kind named by the extension.
+DocumentKind find_kind(const std::string& path) {
+  const std::string extension = extension_of(path);
+  if (extension.empty()) return DocumentKind::none;
   for (const ExtensionRow& row : EXTENSIONS) {
-    if (compare_nocase(path.c_str() + dot, row.extension) == 0) return row.kind;
+    if (compare_nocase(extension.c_str(), row.extension) == 0) return row.kind;
   }
   return DocumentKind::none;
 }
 
-bool fits_path_buffer(std::size_t length) { return length < PATH_BUFFER_SIZE; }
+// ".htm, .html, ... and .doc": the extensions of the table, without their quoted forms.
+std::string extensions_read() {
+  std::vector<std::string> names;
+  for (const ExtensionRow& row : EXTENSIONS) {
+    if (std::strchr(row.extension, '"') != nullptr) continue;
+    std::string name;
+    for (const char* c = row.extension; *c != '\0'; ++c) name += ascii_lower(*c);
+    names.push_back(name);
+  }
+  std::string list = names[0];
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    list += (i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return list;
+}
 
-// Runs the converter for `kind` and reads its HTML. Without a temporary path, or when
-// a path is too long or the private directory cannot be made, nothing runs: 0.
-int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
-                         const char* temp_html_path, int32_t keep_temp) {
-  if (temp_html_path[0] == '\0') return 0;
-  const std::string program =
-      std::string(data_dir) + (kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER);
-  if (!fits_path_buffer(program.size()) || !fits_path_buffer(document.path.size() + 2) ||
-      !fits_path_buffer(std::strlen(temp_html_path) + 2)) {
+void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
+  const std::string extension = extension_of(path);
+  const std::string what = extension.empty() || extension.find('/') != std::string::npos
+                               ? "a document without a file name extension"
+                               : "a document ending in " + extension;
+  record_failure(diagnostics,
+                 path + ": " + what + " is not read; the program reads " + extensions_read());
+}
+
+bool fits_converter(std::size_t length) { return length <= MAX_CONVERTER_PATH; }
+
+const Converter& converter_for(DocumentKind kind) {
+  return kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
+}
+
+// Whether a conversion can start: there is a temporary path, and every path fits.
+// Records why not.
+bool can_convert(const Document& document, const std::string& program, const char* temp_html_path,
+                 Diagnostics* diagnostics) {
+  if (temp_html_path[0] == '\0') {
+    record_failure(diagnostics, document.path + ": no temporary folder for its conversion");
+    return false;
+  }
+  if (fits_converter(program.size()) && fits_converter(document.path.size() + 2) &&
+      fits_converter(std::strlen(temp_html_path) + 2)) {
+    return true;
+  }
+  record_failure(diagnostics, document.path + ": a path of its conversion is longer than " +
+                                  std::to_string(MAX_CONVERTER_PATH) + " bytes");
+  return false;
+}
+
+// Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing,
+// records how its run ended: 0.
+int16_t run_and_read(Document& document, DocumentKind kind, const std::string& program,
+                     const ConversionDir& dir, Diagnostics* diagnostics) {
+  const std::string ending =
+      run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
+  const char* html = dir.output_path().c_str();
+  std::error_code ignored;
+  if (!std::filesystem::exists(html, ignored)) {
+    record_failure(diagnostics, document.path + ": the " + converter_for(kind).name + " " +
+                                    program + " " + (ending.empty() ? "wrote nothing" : ending));
     return 0;
   }
+  return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
+                                   : read_doc_html(document, html, diagnostics);
+}
+
+// Runs the converter for `kind` in a private directory and reads its HTML. Without a
+// temporary path, or when a path is too long or the private directory cannot be made,
+// nothing runs: 0.
+int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
+                         const char* temp_html_path, int32_t keep_temp, Diagnostics* diagnostics) {
+  const std::string program = std::string(data_dir) + converter_for(kind).program;
+  if (!can_convert(document, program, temp_html_path, diagnostics)) return 0;
   const ConversionDir dir(temp_html_path, keep_temp == 1);
-  if (!dir.created()) return 0;
-  run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
-  const char* html = dir.output_path().c_str();
-  return kind == DocumentKind::pdf ? read_pdf_html(document, html) : read_doc_html(document, html);
+  if (!dir.created()) {
+    const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
+    record_failure(diagnostics, document.path + ": cannot make a private folder for its " +
+                                    "conversion in " + folder + ": " + dir.failure());
+    return 0;
+  }
+  return run_and_read(document, kind, program, dir, diagnostics);
 }
 
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp) {
+                      int32_t keep_temp, Diagnostics* diagnostics) {
   remove_quotes(document.path);
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document);
+      return read_html(document, diagnostics);
     case DocumentKind::text:
-      return read_text(document);
+      return read_text(document, diagnostics);
     case DocumentKind::pdf:
     case DocumentKind::word:
-      return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp);
+      return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, diagnostics);
     case DocumentKind::none:
       break;
   }
+  record_unread_kind(document.path, diagnostics);
   return 0;
 }
 

@@ -114,7 +114,7 @@ namespace {
 
 // A name longer than this cannot match a row; its further bytes are consumed unstored,
 // which keeps room for the appended "& " and the NUL.
-constexpr std::size_t NAME_CAPACITY = ENTITY_BUFFER_SIZE - 3;
+constexpr std::size_t NAME_CAPACITY = READER_BUFFER_SIZE - 3;
 
 }  // namespace
 

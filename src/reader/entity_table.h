@@ -4,12 +4,10 @@
 
 #include <cstddef>
 
+#include "reader/buffer_size.h"
 #include "reader/text_stream.h"
 
 namespace varneth {
-
-// Size of the entity buffer that read_entity fills.
-inline constexpr std::size_t ENTITY_BUFFER_SIZE = 100000;
 
 // One entity: its name, the byte it stands for and its numeric form ('#' and the
 // byte's decimal value).
@@ -25,7 +23,8 @@ extern const EntityRow entity_table[ENTITY_COUNT];
 
 // Called after a '&' has been read: collects the bytes up to ';' (consumed, not stored),
 // a space (consumed; "& " is appended, so that the name matches no row) or the end of
-// input into `name`, NUL-terminated. Returns the length of the stored name.
+// input into `name`, a buffer of READER_BUFFER_SIZE bytes, NUL-terminated. Returns the
+// length of the stored name.
 std::size_t read_entity(char* name, TextStream& input);
 
 // The byte of the first row of entity_table whose name or numeric form equals the

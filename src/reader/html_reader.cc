@@ -2,37 +2,34 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "common/ascii.h"
 #include "common/compare.h"
 #include "common/file_access.h"
+#include "reader/buffer_size.h"
 #include "reader/entity_table.h"
-#include "reader/sentence_boundary.h"
+#include "reader/pending_text.h"
 #include "reader/tag_table.h"
 #include "reader/text_stream.h"
 
 namespace varneth {
 namespace {
 
-constexpr std::size_t TEXT_BUFFER_SIZE = 100000;
-// Reading stops at the first byte after more boundaries than this...
+// Reading stops at the first byte after more boundaries than this.
 constexpr int32_t MAX_BOUNDARIES = 4000;
-// ...or once the pending text holds this many bytes, which keeps room for the NUL.
-constexpr std::ptrdiff_t MAX_PENDING = TEXT_BUFFER_SIZE - 1;
-// A title longer than this keeps its first bytes; the rest up to its end tag is
-// consumed, so the text after the title is read as usual.
-constexpr std::ptrdiff_t MAX_TITLE = TEXT_BUFFER_SIZE - 1;
 
-// The rules in which the variants differ.
+// The rules in which the variants differ, and what the file read is.
 struct HtmlVariant {
   bool links;        // runs of links are split, one piece per link
   bool line_breaks;  // two line-break tags with only text between them make a boundary
+  bool conversion;   // the file is a converter's HTML, not the Document's own file
 };
 
-constexpr HtmlVariant HTML_FILE = {true, true};
-constexpr HtmlVariant WORD_CONVERSION = {true, false};
-constexpr HtmlVariant PDF_CONVERSION = {false, false};
+constexpr HtmlVariant HTML_FILE = {true, true, false};
+constexpr HtmlVariant WORD_CONVERSION = {true, false, true};
+constexpr HtmlVariant PDF_CONVERSION = {false, false, true};
 
 enum class TagAction { nothing, link_start, link_end, line_break, boundary, title, script, style };
 
@@ -63,23 +60,21 @@ constexpr const char* TITLE_END = "</title";
 constexpr const char* SCRIPT_END = "</script";
 constexpr const char* STYLE_END = "</style";
 
-// The working buffers of one call, allocated together once.
+// The tag and entity buffers of one call, allocated together once; the text buffer
+// is the pending text's.
 struct HtmlBuffers {
-  char tag[TAG_BUFFER_SIZE];
-  char entity[ENTITY_BUFFER_SIZE];
-  char text[TEXT_BUFFER_SIZE];
+  char tag[READER_BUFFER_SIZE];
+  char entity[READER_BUFFER_SIZE];
 };
 
-// The state of one reading pass.
+// The state of one reading pass. The pending text's blank run is the whitespace seen
+// since the last text byte was stored.
 struct HtmlPass {
   Document& document;
   TextStream& input;
   const HtmlVariant& variant;
   HtmlBuffers& buffers;
-  char* cursor;  // the pending text is [buffers.text, cursor)
-  Sentence* last = nullptr;
-  int32_t boundaries = 0;
-  bool space_run = false;  // whitespace seen since the last text byte was stored
+  PendingText& pending;
   bool in_link = false;
   bool after_link = false;  // a link ended and no text byte outside a link followed
   bool line_break = false;  // the last tag was a line break that made no boundary
@@ -87,7 +82,7 @@ struct HtmlPass {
 
 // Whether the byte after a '.', '!', '[' or ']' shows that the sentence goes on.
 bool continues_sentence(int byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '.' || byte == ',';
+  return is_ascii_lower(byte) || is_ascii_digit(byte) || byte == '.' || byte == ',';
 }
 
 bool is_sentence_punctuation(int byte) {
@@ -107,31 +102,23 @@ TagAction find_action(const char* form, const HtmlVariant& variant) {
   return TagAction::nothing;
 }
 
-void make_boundary(HtmlPass& pass) {
-  close_sentence(pass.document, pass.last, pass.buffers.text, pass.cursor);
-  ++pass.boundaries;
-}
-
-bool limit_reached(const HtmlPass& pass) {
-  return pass.boundaries > MAX_BOUNDARIES || pass.cursor - pass.buffers.text >= MAX_PENDING;
-}
-
 // Reads the title up to its end tag or the end of input: tags inside it are dropped,
-// every other byte is kept as it is. Pending text is dropped.
+// every other byte is kept as it is. Pending text is dropped. A title longer than the
+// pending text can be keeps its first bytes; the rest up to its end tag is consumed,
+// so the text after the title is read as usual.
 void capture_title(HtmlPass& pass) {
-  char* const start = pass.buffers.text;
-  char* end = start;
+  pass.pending.clear();
   for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
     if (byte == '<') {
       read_tag(pass.buffers.tag, pass.input);
       normalize_tag(pass.buffers.tag);
       if (compare_nocase(pass.buffers.tag, TITLE_END) == 0) break;
-    } else if (end - start < MAX_TITLE) {
-      *end++ = static_cast<char>(byte);
+    } else if (!pass.pending.full()) {
+      pass.pending.store(static_cast<char>(byte));
     }
   }
-  pass.document.title = std::string(start, end);
-  pass.cursor = start;
+  pass.document.title = pass.pending.text();
+  pass.pending.clear();
 }
 
 // Drops everything up to the end tag whose canonical form is `end_form`, or to the end
@@ -156,18 +143,18 @@ void on_tag(HtmlPass& pass) {
   switch (action) {
     case TagAction::link_start:
       pass.in_link = true;
-      if (pass.after_link) make_boundary(pass);
+      if (pass.after_link) pass.pending.offer_boundary();
       break;
     case TagAction::link_end:
       pass.in_link = false;
       pass.after_link = true;
       break;
     case TagAction::line_break:
-      if (pass.line_break) make_boundary(pass);
+      if (pass.line_break) pass.pending.offer_boundary();
       pass.line_break = !pass.line_break;
       break;
     case TagAction::boundary:
-      make_boundary(pass);
+      pass.pending.offer_boundary();
       break;
     case TagAction::title:
       capture_title(pass);
@@ -188,69 +175,72 @@ void on_entity(HtmlPass& pass) {
   const char* name = pass.buffers.entity;
   const std::size_t length = read_entity(pass.buffers.entity, pass.input);
   if (length == 2 && name[0] == '#' && name[1] == '9') {
-    make_boundary(pass);
+    pass.pending.offer_boundary();
     return;
   }
   const int byte = find_entity(name, length);
-  if (byte >= 0) *pass.cursor++ = static_cast<char>(byte);
-}
-
-void on_blank(HtmlPass& pass) {
-  if (pass.space_run) return;
-  pass.space_run = true;
-  *pass.cursor++ = ' ';
+  if (byte >= 0) pass.pending.store(static_cast<char>(byte));
 }
 
 void on_text_byte(HtmlPass& pass, int byte) {
   if (pass.variant.links && !pass.in_link) pass.after_link = false;
-  *pass.cursor++ = static_cast<char>(byte);
+  pass.pending.store(static_cast<char>(byte));
   if (is_sentence_punctuation(byte)) {
     const int next = pass.input.get();
-    if (!continues_sentence(next)) make_boundary(pass);
+    if (!continues_sentence(next)) pass.pending.offer_boundary();
     pass.input.unget(next);
   }
-  pass.space_run = false;
+  pass.pending.end_blank_run();
 }
 
-void read_markup(HtmlPass& pass) {
+void read_markup(HtmlPass& pass, Diagnostics* diagnostics) {
   for (int byte = pass.input.get(); byte != END_OF_INPUT; byte = pass.input.get()) {
-    if (limit_reached(pass)) return;
+    if (pass.pending.limit() != ReadingLimit::none) {
+      pass.pending.note_limit(diagnostics, pass.input.position(), pass.variant.conversion);
+      return;
+    }
     if (byte == '<') {
       on_tag(pass);
     } else if (byte == '&') {
       on_entity(pass);
     } else if (is_ascii_blank(byte)) {
-      on_blank(pass);
+      pass.pending.store_blank();
     } else {
       on_text_byte(pass, byte);
     }
   }
 }
 
-int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant) {
+int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant,
+                       Diagnostics* diagnostics) {
   if (path[0] == '\0') return 0;
-  FilePtr file(open_document(path));
-  if (file == nullptr) return 0;
+  std::string reason;
+  FilePtr file = open_for_reading(path, &reason);
+  if (file == nullptr) {
+    record_failure(diagnostics, std::string(path) + ": cannot open: " + reason);
+    return 0;
+  }
   TextStream input(std::move(file));
   const auto buffers = std::make_unique<HtmlBuffers>();
-  HtmlPass pass{document, input, variant, *buffers, buffers->text};
-  read_markup(pass);
-  close_final_sentence(document, pass.last, buffers->text, pass.cursor);
+  PendingText pending(document, MAX_BOUNDARIES);
+  HtmlPass pass{document, input, variant, *buffers, pending};
+  read_markup(pass, diagnostics);
+  pending.close();
   return 1;
 }
 
 }  // namespace
 
-int16_t read_html(Document& document) {
-  return read_html_file(document, document.path.c_str(), HTML_FILE);
+int16_t read_html(Document& document, Diagnostics* diagnostics) {
+  return read_html_file(document, document.path.c_str(), HTML_FILE, diagnostics);
 }
 
-int16_t read_doc_html(Document& document, const char* path) {
-  return read_html_file(document, path, WORD_CONVERSION);
+int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics) {
+  return read_html_file(document, path, WORD_CONVERSION, diagnostics);
 }
 
-int16_t read_pdf_html(Document& document, const char* path) {
-  return read_html_file(document, path, PDF_CONVERSION);
+int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics) {
+  return read_html_file(document, path, PDF_CONVERSION, diagnostics);
 }
 
 }  // namespace varneth

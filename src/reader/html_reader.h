@@ -7,21 +7,24 @@
 
 #include <cstdint>
 
+#include "common/diagnostics.h"
 #include "common/records.h"
 
 namespace varneth {
 
 // Reads the HTML or XML file named by the Document's `path` into its Sentences and
 // title. Returns 1 when read (to its end or to a limit), 0 when the path is empty or
-// the file cannot be opened; with 0 the Document is unchanged.
-int16_t read_html(Document& document);
+// the file cannot be opened; with 0 the Document is unchanged. Records in
+// `diagnostics`, unless null, why the file was not opened, or a limit that ended the
+// reading.
+int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr);
 
 // The same for the HTML that the Word converter wrote to `path`; line-break tags are
 // ignored.
-int16_t read_doc_html(Document& document, const char* path);
+int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics = nullptr);
 
 // The same for the HTML that the PDF converter wrote to `path`; link and line-break
 // tags are ignored.
-int16_t read_pdf_html(Document& document, const char* path);
+int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics = nullptr);
 
 }  // namespace varneth

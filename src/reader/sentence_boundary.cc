@@ -20,8 +20,6 @@ constexpr std::size_t WORD_BUFFER_SIZE = 256;
 constexpr std::string_view EXCLAMATION_STOPS = " (.";
 constexpr std::string_view FULL_STOP_STOPS = " -&(.";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // First byte of the word that ends just before `end`: the byte after the nearest stop
 // byte before `end`, or `start`.
 const char* word_start(const char* start, const char* end, std::string_view stops) {
@@ -48,7 +46,7 @@ bool is_false_end(const char* start, const char* last) {
     return compare_nocase(word_start(start, last, EXCLAMATION_STOPS), "yahoo!") == 0;
   }
   if (*last != '.') return false;
-  if (is_digit(last[-1])) return true;
+  if (is_ascii_digit(last[-1])) return true;
   const char* word = word_start(start, last, FULL_STOP_STOPS);
   const std::size_t length = static_cast<std::size_t>(last + 1 - word);
   if (length <= 2 && is_ascii_letter(*word)) return true;

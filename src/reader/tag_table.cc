@@ -93,10 +93,12 @@ void read_tag_body(char* tag, const char* prefix, std::size_t capacity, TextStre
 
 }  // namespace
 
-void read_tag(char* tag, TextStream& input) { read_tag_body(tag, "<", TAG_BUFFER_SIZE - 3, input); }
+void read_tag(char* tag, TextStream& input) {
+  read_tag_body(tag, "<", READER_BUFFER_SIZE - 3, input);
+}
 
 void read_end_tag(char* tag, TextStream& input) {
-  read_tag_body(tag, "</", TAG_BUFFER_SIZE - 4, input);
+  read_tag_body(tag, "</", READER_BUFFER_SIZE - 4, input);
 }
 
 void normalize_tag(char* tag) {

@@ -4,15 +4,14 @@
 
 #include <cstddef>
 
+#include "reader/buffer_size.h"
 #include "reader/text_stream.h"
 
 namespace varneth {
 
-// Size of the tag buffer that the functions below fill.
-inline constexpr std::size_t TAG_BUFFER_SIZE = 100000;
-
 // Called after a '<' has been read: stores '<', the bytes up to the next '>' or the end
-// of input (the first 99997 of them; the rest is consumed), '>' and a NUL in `tag`.
+// of input (the first 99997 of them; the rest is consumed), '>' and a NUL in `tag`, a
+// buffer of READER_BUFFER_SIZE bytes.
 void read_tag(char* tag, TextStream& input);
 
 // Called after "</" has been read: as read_tag, with "</" and at most 99996 bytes.

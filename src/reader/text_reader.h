@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "common/diagnostics.h"
 #include "common/records.h"
 
 namespace varneth {
 
 // Reads the text file named by the Document's `path` into its Sentences. Returns 1 when
 // read (to its end or to a limit), 0 when the path is empty or the file cannot be
-// opened; with 0 the Document is unchanged.
-int16_t read_text(Document& document);
+// opened; with 0 the Document is unchanged. Records in `diagnostics`, unless null, why
+// the file was not opened, or a limit that ended the reading.
+int16_t read_text(Document& document, Diagnostics* diagnostics = nullptr);
 
 }  // namespace varneth

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "common/file_access.h"
-
 namespace varneth {
 namespace {
 
@@ -18,7 +16,6 @@ TextStream::TextStream(FilePtr file)
 int TextStream::get() {
   if (pushed_back_ != END_OF_INPUT) return std::exchange(pushed_back_, END_OF_INPUT);
   const int byte = next_raw();
-  if (PLATFORM_TEXT_MODE) return byte;  // the C library has translated it already
   if (byte == END_OF_FILE_MARK) {
     // The mark ends the input for good, whatever follows it.
     ended_ = true;
@@ -46,6 +43,7 @@ bool TextStream::skip_line_feed() {
 
 bool TextStream::fill() {
   if (ended_) return false;
+  before_chunk_ += length_;
   length_ = std::fread(chunk_.get(), 1, CHUNK_SIZE, file_.get());
   position_ = 0;
   if (length_ == 0) ended_ = true;

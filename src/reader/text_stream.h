@@ -6,19 +6,16 @@
 #include <cstdio>
 #include <memory>
 
-namespace varneth {
+#include "common/file_access.h"
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+namespace varneth {
 
 // Returned by TextStream::get at the end of the input.
 inline constexpr int END_OF_INPUT = -1;
 
 class TextStream {
  public:
-  // Takes over `file`, opened by open_document; it is closed with the stream.
+  // Takes over `file`, open for reading in binary mode; it is closed with the stream.
   explicit TextStream(FilePtr file);
 
   // The next byte (0 to 255), or END_OF_INPUT. A read error ends the input.
@@ -26,6 +23,8 @@ class TextStream {
   // Makes `byte`, just returned by get, the next byte again. One byte at most;
   // END_OF_INPUT is not pushed back.
   void unget(int byte);
+  // How many bytes of the file have been taken so far, a byte pushed back included.
+  std::size_t position() const { return before_chunk_ + position_; }
 
  private:
   // The next byte of the file before translation, or END_OF_INPUT.
@@ -36,6 +35,7 @@ class TextStream {
 
   FilePtr file_;
   std::unique_ptr<unsigned char[]> chunk_;
+  std::size_t before_chunk_ = 0;  // bytes of the file before the chunk
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   bool ended_ = false;

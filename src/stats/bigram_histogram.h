@@ -2,6 +2,8 @@
 // Sentence's pairs, and normalising the histograms to parts per million.
 #pragma once
 
+#include <cstdint>
+
 #include "common/records.h"
 
 namespace varneth {
@@ -14,12 +16,15 @@ inline constexpr int OTHER_PAIR = BIGRAM_BINS + 1;  // counted in CATCH_ALL_BIN
 // SKIP_PAIR or OTHER_PAIR. `classes` is always BIGRAM_CLASSES.
 int bigram_index(int classes, unsigned char first, unsigned char second);
 
+// The value of `bin` in a Sentence's histogram: 0 where it lists nothing.
+int32_t bin_value(const SparseProfile& profile, int bin);
+
 // Adds the pairs of every Sentence's text to its own bins and to the Document's.
 // Returns 1.
 int count_bigrams(Document& document);
 
-// Scales the Document's histogram, then each Sentence's, to at most 1,000,000.
-// Returns 1.
+// Scales the Document's histogram, then each Sentence's, to at most 1,000,000; a
+// Sentence's bins that come out 0 are no longer listed. Returns 1.
 int normalize_profiles(Document& document);
 
 }  // namespace varneth

@@ -9,13 +9,10 @@ namespace varneth {
 extern const BigramProfile GERMAN_PROFILE;
 extern const BigramProfile ENGLISH_PROFILE;
 
-// Size of a profile file: two header words and BIGRAM_BINS weights, little-endian.
-inline constexpr int PROFILE_FILE_SIZE = 4 * (2 + BIGRAM_BINS);  // 13,004
-
 // Fills `profile` from the profile file at `path`, read only, with `language` 0.
 // Returns 1 when the file was opened (a short file fills only what it holds, the rest
-// is zero; bytes after the first PROFILE_FILE_SIZE are ignored), 0 when it was not or
-// names a directory; on 0 `profile` is untouched.
+// is zero; bytes beyond PROFILE_FILE_SIZE, in stats/profile_format.h, are ignored), 0
+// when it was not or names a directory; on 0 `profile` is untouched.
 int read_profile_file(const char* path, BigramProfile& profile);
 
 // Subtracts `profile` from the Document's histogram and each Sentence's, keeping

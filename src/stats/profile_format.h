@@ -6,9 +6,11 @@
 #include <cstdint>
 
 #include "common/records.h"
-#include "stats/language_profile.h"
 
 namespace varneth {
+
+// Size of a profile file: two header words and BIGRAM_BINS weights, little-endian.
+inline constexpr int PROFILE_FILE_SIZE = 4 * (2 + BIGRAM_BINS);  // 13,004
 
 // The little-endian int32 that starts at `bytes`.
 constexpr int32_t decode_word(const unsigned char* bytes) {

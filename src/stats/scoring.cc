@@ -1,7 +1,7 @@
 // Similarity and scores from the overlap of two histograms, and the score-ordered
-// RankNode list with its three-quarter score. Every measure is one pass over the bins;
-// sums wrap around as in 32 bits, so hostile profile weights cause no undefined
-// behaviour.
+// RankNode list with its three-quarter score. Every measure is one pass over the bins,
+// or over the bins that a Sentence's histogram lists; sums wrap around as in 32 bits,
+// so hostile profile weights cause no undefined behaviour.
 #include "stats/scoring.h"
 
 #include <algorithm>
@@ -19,13 +19,17 @@ namespace {
 
 constexpr int32_t MILLION = 1000000;
 
-// Sum of the absolute values of the bins; a total of 0 counts as 1,000,000 so that
-// nothing can be similar to, or score well against, an empty histogram.
-int32_t total_or_million(const BigramProfile& profile) {
+// Sum of the absolute values of a histogram's bins, `value_of` giving each element's
+// value; a total of 0 counts as 1,000,000 so that nothing can be similar to, or score
+// well against, an empty histogram.
+template <typename Elements, typename ValueOf>
+int32_t total_or_million(const Elements& elements, ValueOf value_of) {
   uint32_t total = 0;
-  for (const int32_t bin : profile.bins) total += wrapping_abs(bin);
+  for (const auto& element : elements) total += wrapping_abs(value_of(element));
   return total == 0 ? MILLION : static_cast<int32_t>(total);
 }
+
+int32_t bin_itself(int32_t bin) { return bin; }
 
 // All ones where `b` is not 0, else 0: a select without a branch, so that the loops
 // over the bins stay vectorisable.
@@ -41,26 +45,42 @@ int32_t overlap(const BigramProfile& a, const BigramProfile& b) {
   return static_cast<int32_t>(sum);
 }
 
-struct Coverage {
-  int32_t overlap;
-  int32_t shared_bins;  // bins where b is not 0 and a is positive
+// What the Sentence scores need of the reference histogram, taken once for all.
+struct Reference {
+  const BigramProfile& histogram;
+  int32_t total;
+  int32_t positive;   // bins above 0
+  uint32_t negative;  // the sum of the bins below 0, which a bin of 0 overlaps in full
 };
 
-Coverage coverage(const BigramProfile& a, const BigramProfile& b) {
-  uint32_t sum = 0;
-  int32_t shared = 0;
-  for (int i = 0; i < BIGRAM_BINS; ++i) {
-    const auto smaller = static_cast<uint32_t>(std::min(a.bins[i], b.bins[i]));
-    sum += smaller & mask_nonzero(b.bins[i]);
-    shared += static_cast<int32_t>(mask_nonzero(b.bins[i]) & static_cast<uint32_t>(a.bins[i] > 0));
+Reference reference_of(const BigramProfile& histogram) {
+  Reference reference{histogram, total_or_million(histogram.bins, bin_itself), 0, 0};
+  for (const int32_t bin : histogram.bins) {
+    reference.positive += bin > 0 ? 1 : 0;
+    reference.negative += static_cast<uint32_t>(std::min(bin, 0));
   }
-  return {static_cast<int32_t>(sum), shared};
+  return reference;
 }
 
-int32_t positive_bins(const BigramProfile& profile) {
-  int32_t count = 0;
-  for (const int32_t bin : profile.bins) count += bin > 0 ? 1 : 0;
-  return count;
+struct Coverage {
+  int32_t overlap;
+  int32_t shared_bins;  // bins where the reference is not 0 and the Sentence is positive
+};
+
+// The overlap of a Sentence with the reference over the bins the Sentence lists; in
+// every other bin the Sentence holds 0, which overlaps only the reference's negative
+// bins, and those are summed once in `negative`.
+Coverage coverage(const SparseProfile& sentence, const Reference& reference) {
+  uint32_t sum = reference.negative;
+  int32_t shared = 0;
+  for (const BinValue& bin : sentence.nonzero) {
+    const int32_t b = reference.histogram.bins[bin.bin];
+    const uint32_t mask = mask_nonzero(b);
+    const auto smaller = static_cast<uint32_t>(std::min(bin.value, b));
+    sum += (smaller - static_cast<uint32_t>(std::min(b, 0))) & mask;
+    shared += static_cast<int32_t>(mask & static_cast<uint32_t>(bin.value > 0));
+  }
+  return {static_cast<int32_t>(sum), shared};
 }
 
 // The overlap in parts per million of the total, the product formed in 64 bits.
@@ -77,80 +97,100 @@ int32_t score_of(int32_t total, int32_t overlap_value) {
 
 // Short texts and texts full of table and link brackets count for half.
 bool counts_half(const std::string& text) {
-  std::size_t letters = 0;
-  std::size_t brackets = 0;
-  for (const char c : text) {
+  // 32-bit counts of unsigned bytes keep the loop vectorisable; a text has far fewer
+  // than 2^32 bytes.
+  uint32_t letters = 0;
+  uint32_t brackets = 0;
+  for (const unsigned char c : text) {
     letters += is_ascii_letter(c) ? 1 : 0;
     brackets += (c == '|' || c == '[') ? 1 : 0;
   }
   return letters < 15 || brackets > 3;
 }
 
-int32_t sentence_score(const Sentence& s, const BigramProfile& reference, int32_t total,
-                       int32_t positive) {
+int32_t sentence_score(const Sentence& s, const Reference& reference) {
   const Coverage c = coverage(s.profile, reference);
   int32_t o = c.overlap;
   // Scaled by the share of the reference's bins that the Sentence touches at all.
-  if (positive > 0) o = static_cast<int32_t>(int64_t{o} * c.shared_bins / positive);
+  if (reference.positive > 0) {
+    o = static_cast<int32_t>(int64_t{o} * c.shared_bins / reference.positive);
+  }
   if (counts_half(s.text)) o /= 2;
-  return score_of(total, o);
+  return score_of(reference.total, o);
 }
 
 // The Sentences ordered by ascending score, a later Sentence before an earlier one on
 // equal scores: the order that inserting each Sentence before the first node with an
-// equal or higher score gives.
+// equal or higher score gives. The keys are sorted in one flat array, so that the sort
+// does not reach into the Sentences.
 std::vector<Sentence*> ranked_sentences(Document& document) {
-  std::size_t count = 0;
-  for (const Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) ++count;
-  std::vector<Sentence*> order;
-  order.reserve(count);
+  struct Entry {
+    int32_t score;
+    uint32_t position;  // in document order
+    Sentence* sentence;
+  };
+  std::vector<Entry> entries;
+  uint32_t position = 0;
   for (Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) {
-    order.push_back(s);
+    entries.push_back({s->score, position++, s});
   }
-  std::reverse(order.begin(), order.end());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Sentence* x, const Sentence* y) { return x->score < y->score; });
+  std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+    return x.score != y.score ? x.score < y.score : x.position > y.position;
+  });
+  std::vector<Sentence*> order;
+  order.reserve(entries.size());
+  for (const Entry& entry : entries) order.push_back(entry.sentence);
   return order;
+}
+
+// The nodes of the Document's rank list, unlinked; the list becomes empty. Only the
+// reserve can run out of memory, and it comes before anything is unlinked.
+std::vector<std::unique_ptr<RankNode>> unlinked_nodes(Document& document) {
+  std::size_t count = 0;
+  for (const RankNode* node = document.rank_list.get(); node != nullptr; node = node->next.get()) {
+    ++count;
+  }
+  std::vector<std::unique_ptr<RankNode>> nodes;
+  nodes.reserve(count);
+  while (document.rank_list) {
+    std::unique_ptr<RankNode> next = std::move(document.rank_list->next);
+    nodes.push_back(std::move(document.rank_list));
+    document.rank_list = std::move(next);
+  }
+  return nodes;
 }
 
 }  // namespace
 
 int bigram_similarity(const BigramProfile& first, const BigramProfile& second) {
-  return similarity_of(overlap(first, second), total_or_million(second));
+  return similarity_of(overlap(first, second), total_or_million(second.bins, bin_itself));
 }
 
-NonzeroBins nonzero_bins(const BigramProfile& histogram) {
-  NonzeroBins bins{{}, {}, total_or_million(histogram)};
-  for (int i = 0; i < BIGRAM_BINS; ++i) {
-    if (histogram.bins[i] == 0) continue;
-    bins.index.push_back(static_cast<uint16_t>(i));
-    bins.value.push_back(histogram.bins[i]);
-  }
-  return bins;
+int32_t similarity_total(const SparseProfile& histogram) {
+  return total_or_million(histogram.nonzero, [](const BinValue& bin) { return bin.value; });
 }
 
-int weighted_pair_similarity(const BigramProfile& a, const NonzeroBins& a_bins,
-                             const NonzeroBins& b_bins, bool a_first) {
+int weighted_similarity(const int32_t (&dense)[BIGRAM_BINS], const SparseProfile& sparse,
+                        int32_t second_total) {
   uint32_t sum = 0;
-  for (std::size_t i = 0; i < b_bins.index.size(); ++i) {
-    sum += static_cast<uint32_t>(std::min(a.bins[b_bins.index[i]], b_bins.value[i]));
+  for (const BinValue& bin : sparse.nonzero) {
+    sum += static_cast<uint32_t>(std::min(dense[bin.bin], bin.value));
   }
-  return similarity_of(static_cast<int32_t>(sum), a_first ? b_bins.total : a_bins.total);
+  return similarity_of(static_cast<int32_t>(sum), second_total);
 }
 
 int score_document(Document& a, const Document& b) {
-  const int32_t total = total_or_million(b.profile);
+  const int32_t total = total_or_million(b.profile.bins, bin_itself);
   a.score = score_of(total, overlap(a.profile, b.profile));
   return 1;
 }
 
 int score_sentences(Document& a, const Document& b) {
-  const int32_t total = total_or_million(b.profile);
-  const int32_t positive = positive_bins(b.profile);
+  const Reference reference = reference_of(b.profile);
   int32_t min = MILLION;
   int32_t max = 0;
   for (Sentence* s = a.sentences.get(); s != nullptr; s = s->next.get()) {
-    s->score = sentence_score(*s, b.profile, total, positive);
+    s->score = sentence_score(*s, reference);
     min = std::min(min, s->score);
     max = std::max(max, s->score);
   }
@@ -160,14 +200,20 @@ int score_sentences(Document& a, const Document& b) {
 }
 
 int build_rank_list(Document& document) {
-  free_rank_list(document);
   try {
+    // The nodes of the list being replaced serve again.
+    std::vector<std::unique_ptr<RankNode>> spare = unlinked_nodes(document);
     const std::vector<Sentence*> order = ranked_sentences(document);
     // Linked from the end, so the list is complete whenever a node is added.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-      std::unique_ptr<RankNode> node = std::make_unique<RankNode>();
-      node->sentence = *it;
-      node->next = std::move(document.rank_list);
+      std::unique_ptr<RankNode> node;
+      if (spare.empty()) {
+        node = std::make_unique<RankNode>();
+      } else {
+        node = std::move(spare.back());
+        spare.pop_back();
+      }
+      *node = {0, *it, std::move(document.rank_list)};
       document.rank_list = std::move(node);
     }
   } catch (...) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "common/records.h"
 
@@ -14,21 +13,16 @@ namespace varneth {
 // An all-zero `second` gives 0.
 int bigram_similarity(const BigramProfile& first, const BigramProfile& second);
 
-// The bins of a histogram that are not 0, for measuring many histograms against it
-// without a pass over all of its bins.
-struct NonzeroBins {
-  std::vector<uint16_t> index;
-  std::vector<int32_t> value;
-  int32_t total;  // total(h), or 1,000,000 when that is 0
-};
-NonzeroBins nonzero_bins(const BigramProfile& histogram);
+// total(h) of a Sentence's histogram as bigram_similarity divides by it: the sum of
+// the absolute values of its bins, or 1,000,000 when that is 0.
+int32_t similarity_total(const SparseProfile& histogram);
 
-// bigram_similarity of two weighted histograms a and b (no negative bins), with a
-// first when `a_first` is true, else b first; `a_bins` and `b_bins` were made from
-// them. Without negative bins the overlap is the same both ways, so one pass over
-// b's nonzero bins serves, with a read where b has a bin.
-int weighted_pair_similarity(const BigramProfile& a, const NonzeroBins& a_bins,
-                             const NonzeroBins& b_bins, bool a_first);
+// bigram_similarity of two weighted Sentence histograms, which have no negative bins,
+// so that their overlap is the same either way round: one of them is spread over all
+// bins in `dense`, the other is `sparse`, and `second_total` is the similarity_total of
+// the one that comes second. One pass over the bins that `sparse` lists.
+int weighted_similarity(const int32_t (&dense)[BIGRAM_BINS], const SparseProfile& sparse,
+                        int32_t second_total);
 
 // Sets a's `score` against the reference b (b may be a). Returns 1.
 int score_document(Document& a, const Document& b);

@@ -10,19 +10,30 @@
 
 namespace varneth {
 
+// Every field starts at 0, so that a designated initialiser names only what it sets.
 struct OutputOptions {
-  int32_t n;  // the final budget of the selection
-  int32_t min_relevance;
-  int32_t min_doc_relevance;
-  int16_t original_order;
-  int16_t quiet;
-  int32_t html_output;
+  int32_t n = 0;  // the final budget of the selection
+  int32_t min_relevance = 0;
+  int32_t min_doc_relevance = 0;
+  int16_t original_order = 0;
+  int16_t quiet = 0;
+  int32_t html_output = 0;
+};
+
+// What write_summary found, for its caller to explain an empty or a cut summary: the
+// relevances that the thresholds test in ranked order, and whether the buffer ran out
+// before everything was written.
+struct OutputReport {
+  int32_t best_relevance = 0;
+  int32_t document_relevance = 0;
+  bool cut = false;
 };
 
 // Writes the chosen Sentences of `input`, whose reference is `ref` (the input itself
 // when there is none), into `out` of capacity `out_size`. Returns 0, or -1 with `out`
-// untouched when a relevance threshold fails in ranked order.
+// untouched when a relevance threshold fails in ranked order. Fills `report` unless
+// it is null.
 int32_t write_summary(const Document& input, const Document& ref, const OutputOptions& options,
-                      OutputBuffer& out, int32_t out_size);
+                      OutputBuffer& out, int32_t out_size, OutputReport* report = nullptr);
 
 }  // namespace varneth

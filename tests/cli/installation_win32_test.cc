@@ -112,15 +112,21 @@ TEST_F(WindowsInstallation, FallsBackToTheProgramsOwnFolder) {
   EXPECT_NE(summary(copy), plain);
 }
 
-// "\tmp\vrncv.html" must fit behind the value in 1023 bytes.
+// The longest path built from the value P is P\Deskmind\vrncvpdf.exe, which must fit
+// 1023 bytes: P may have 1001. A longer one is refused at the start.
 TEST_F(WindowsInstallation, RefusesAnInstallationPathWithoutRoomForItsFiles) {
-  set_value("Hoverly", "C:\\" + std::string(1005, 'v'));
-  EXPECT_EQ(test::run_summarizer({DOCUMENT}).status, 0);
-  set_value("Hoverly", "C:\\" + std::string(1006, 'v'));
-  const test::RunResult refused = test::run_summarizer({DOCUMENT});
-  EXPECT_EQ(refused.status, 255);
-  EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "Error installation path in the registry longer than 1008 bytes\r\n");
+  for (const std::size_t length : {1001u, 1002u, 1500u}) {
+    set_value("Hoverly", "C:\\" + std::string(length - 3, 'v'));
+    const test::RunResult result = test::run_summarizer({DOCUMENT});
+    if (length == 1001) {
+      EXPECT_EQ(result.exit_code, 0u);
+      EXPECT_EQ(result.err, "");
+    } else {
+      EXPECT_EQ(result.exit_code, 0xFFFFFFFF) << length;
+      EXPECT_EQ(result.out, "") << length;
+      EXPECT_EQ(result.err, "Error installation path in the registry longer than 1001 bytes\r\n");
+    }
+  }
 }
 
 // The converter of the data directory runs with the document's path and an output path

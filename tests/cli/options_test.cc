@@ -22,9 +22,16 @@ struct Parsed {
   std::string err;
 };
 
-// Parses `args` (argument 0 is added) with the given registry file.
-Parsed parse(std::vector<std::string> args, const std::string& registry = "/nonexistent.reg") {
+// Parses `args` (argument 0 is added) with the given registry file and $TMPDIR (none
+// when empty).
+Parsed parse(std::vector<std::string> args, const std::string& registry = "/nonexistent.reg",
+             const std::string& tmpdir = "") {
   setenv("VARNETH_REGISTRY", registry.c_str(), 1);
+  if (tmpdir.empty()) {
+    unsetenv("TMPDIR");
+  } else {
+    setenv("TMPDIR", tmpdir.c_str(), 1);
+  }
   args.insert(args.begin(), "/opt/prog/Varneth-Summarizer");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -85,7 +92,7 @@ TEST(ParseOptions, ReadsPathsAndTheRecordedFlags) {
   EXPECT_EQ(parsed.settings.plain_text, 1);
   EXPECT_EQ(parsed.settings.v_flag, 1);
   EXPECT_STREQ(parsed.settings.data_dir, "/opt/prog/Varneth-Summarizer");
-  EXPECT_STREQ(parsed.settings.temp_html_path, "");
+  EXPECT_STREQ(parsed.settings.temp_html_path, "/tmp/vrncv.html");
 
   parsed = parse({"a.txt", "-rref.txt", "-Href.htm"});
   EXPECT_STREQ(parsed.settings.reference_path, "ref.htm");
@@ -98,11 +105,14 @@ TEST(ParseOptions, ReadsPathsAndTheRecordedFlags) {
 }
 
 TEST(ParseOptions, RefusesAnIllegalArgumentAndLooksNoFurther) {
-  const Parsed parsed = parse({"a.txt", "-x", "-n5"});
-  EXPECT_EQ(parsed.result, 0);
-  EXPECT_EQ(parsed.err, "Error illegal argument -x\n");
-  EXPECT_EQ(parsed.out.rfind(USAGE_START, 0), 0u);
-  EXPECT_EQ(parsed.settings.max_sentences, 3);
+  // An option is '-' and one of its letters in either case; nothing else is one.
+  for (const std::string illegal : {"-x", "-", "--n5", "n5", "x", "-\xCE", "-[", ""}) {
+    const Parsed parsed = parse({"a.txt", illegal, "-n5"});
+    EXPECT_EQ(parsed.result, 0) << illegal;
+    EXPECT_EQ(parsed.err, "Error illegal argument " + illegal + "\n");
+    EXPECT_EQ(parsed.out.rfind(USAGE_START, 0), 0u) << illegal;
+    EXPECT_EQ(parsed.settings.max_sentences, 3) << illegal;
+  }
 }
 
 TEST(ParseOptions, PrintsTheUsageWithoutArguments) {
@@ -137,22 +147,48 @@ TEST(ParseOptions, FindsTheInstallationInTheRegistry) {
   const Parsed parsed = parse({"a.txt"}, registry);
   ASSERT_EQ(parsed.result, 1);
   EXPECT_STREQ(parsed.settings.data_dir, "/opt/my varneth/Deskmind/");
-  EXPECT_STREQ(parsed.settings.temp_html_path, "/opt/my varneth/tmp/vrncv.html");
+  EXPECT_STREQ(parsed.settings.temp_html_path, "/tmp/vrncv.html");  // never in the installation
 }
 
+// The converters write below $TMPDIR when it is an absolute path that leaves room for
+// the file name in its field, else below /tmp; with or without an installation.
+TEST(ParseOptions, PutsTheConvertersOutputBelowTheTemporaryFolder) {
+  const std::string longest = "/" + std::string(1011, 't');  // and "/vrncv.html": 1023
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "/tmp"},
+      {"/var/tmp", "/var/tmp"},
+      {"/home/a user/tmp", "/home/a user/tmp"},
+      {"relative/tmp", "/tmp"},
+      {longest, longest},
+      {longest + "t", "/tmp"},
+  };
+  for (const auto& [tmpdir, folder] : cases) {
+    const Parsed parsed = parse({"a.txt"}, "/nonexistent.reg", tmpdir);
+    ASSERT_EQ(parsed.result, 1);
+    EXPECT_EQ(std::string(parsed.settings.temp_html_path), folder + "/vrncv.html") << tmpdir;
+  }
+  unsetenv("TMPDIR");
+}
+
+// The longest path built from the installation path P is P/Deskmind/vrncvpdf.exe, which
+// must fit 1023 bytes: P may have 1001.
 TEST(ParseOptions, RefusesAnInstallationPathWithoutRoomForItsFiles) {
   test::TempDir dir;
-  for (const std::size_t length : {1008u, 1009u, 1500u}) {
+  for (const std::size_t length : {1001u, 1002u, 1008u, 1500u}) {
     const std::string registry = dir.write(
         "registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n\"Path\"=\"/" +
                             std::string(length - 1, 'p') + "\"\n");
     const Parsed parsed = parse({"a.txt"}, registry);
-    if (length == 1008) {
+    if (length == 1001) {
       EXPECT_EQ(parsed.result, 1);
-      EXPECT_EQ(std::string(parsed.settings.temp_html_path).size(), 1023u);
+      EXPECT_EQ(parsed.err, "");
+      EXPECT_EQ(std::string(parsed.settings.data_dir) + "vrncvpdf.exe",
+                "/" + std::string(1000, 'p') + "/Deskmind/vrncvpdf.exe");
+      EXPECT_EQ(std::string(parsed.settings.data_dir).size() + 12, 1023u);
     } else {
       EXPECT_EQ(parsed.result, 0) << length;
-      EXPECT_EQ(parsed.err, "Error installation path in " + registry + " longer than 1008 bytes\n");
+      EXPECT_EQ(parsed.out, "") << length;
+      EXPECT_EQ(parsed.err, "Error installation path in " + registry + " longer than 1001 bytes\n");
     }
   }
 }

@@ -50,23 +50,35 @@ TEST(Program, ReportsMissingFilesWithTheirMessages) {
   const std::string input = dir.write("doc.txt", "Ein Satz mit Text.\n");
   const std::string missing = dir.path() + "/missing.txt";
   const std::string missing_ref = dir.path() + "/missing-ref.txt";
+  const std::string absent = ": No such file or directory\n";
   struct Case {
     std::vector<std::string> args;
     std::string message;
+    std::string diagnostic;  // after "Varneth-Summarizer: "
   };
   const Case cases[] = {
-      {{missing}, "Error " + missing + " file not found \n"},
-      {{input, "-r" + missing_ref}, "Error " + missing_ref + " file not found"},
-      {{input, "-h" + missing_ref, "-n5"}, "Error " + missing_ref + " file not found"},
-      {{missing, "-r" + missing_ref}, "Error " + missing + " file not found \n"},
-      {{dir.path()}, "Error " + dir.path() + " file not found \n"},  // a directory
-      {{"-q"}, "Error -q file not found \n"},
+      {{missing},
+       "Error " + missing + " file not found \n",
+       missing + ": cannot open the document" + absent},
+      {{input, "-r" + missing_ref},
+       "Error " + missing_ref + " file not found",
+       missing_ref + ": cannot open the reference document" + absent},
+      {{input, "-h" + missing_ref, "-n5"},
+       "Error " + missing_ref + " file not found",
+       missing_ref + ": cannot open the reference document" + absent},
+      {{missing, "-r" + missing_ref},
+       "Error " + missing + " file not found \n",
+       missing + ": cannot open the document" + absent},
+      {{dir.path()},
+       "Error " + dir.path() + " file not found \n",
+       dir.path() + ": cannot open the document: Is a directory\n"},
+      {{"-q"}, "Error -q file not found \n", "-q: cannot open the document" + absent},
   };
   for (const Case& c : cases) {
     const auto result = run_summarizer(c.args);
     EXPECT_EQ(result.out, HEADING + c.message + "\n") << c.args[0];
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "Varneth-Summarizer: " + c.diagnostic);
+    EXPECT_EQ(result.status, 1);
   }
 }
 
@@ -79,6 +91,8 @@ TEST(Program, TakesShellQuotedPathsWithSpacesWhole) {
   const auto result =
       run_program("/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -n5", VARNETH_PROGRAM, missing});
   EXPECT_EQ(result.out, HEADING + "Error " + missing + " file not found \n\n");
+  EXPECT_EQ(result.err, "Varneth-Summarizer: " + missing +
+                            ": cannot open the document: No such file or directory\n");
 
   const auto with_ref = run_program(
       "/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -r\"$2\" -n5", VARNETH_PROGRAM, input, missing_ref});
@@ -99,7 +113,9 @@ TEST(Program, RefusesOverlongPathsAndTooManyArguments) {
   EXPECT_EQ(too_many.err, "Error more than 19 arguments\n");
 
   many.pop_back();
-  EXPECT_EQ(run_summarizer(many).status, 0);
+  const auto nineteen = run_summarizer(many);
+  EXPECT_EQ(nineteen.out, HEADING + "Error a.txt file not found \n\n");  // the pipeline ran
+  EXPECT_EQ(nineteen.status, 1);
 }
 
 }  // namespace

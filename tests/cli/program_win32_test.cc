@@ -39,9 +39,29 @@ TEST(WindowsProgram, PrintsTheUsageInTextMode) {
     EXPECT_EQ(usage.rfind("Parameter missing\n Varneth-Summarizer <File>  [-r<reference", 0), 0u);
     EXPECT_TRUE(usage.ends_with("\n [-t]                      :: plain Textfile\n"));
     EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 14);
-    EXPECT_EQ(result.status, 255);  // -1
+    EXPECT_EQ(result.exit_code, 0xFFFFFFFF);  // -1
     EXPECT_EQ(result.err, args.empty() ? "" : "Error illegal argument -x\r\n");
   }
+}
+
+TEST(WindowsProgram, RefusesOverlongPathsAndTooManyArguments) {
+  const auto long_path = run_summarizer({std::string(1500, 'p') + ".txt"});
+  EXPECT_EQ(long_path.exit_code, 0xFFFFFFFF);
+  EXPECT_EQ(long_path.out, "");
+  EXPECT_EQ(long_path.err,
+            "Error path longer than 1023 bytes: " + std::string(60, 'p') + "...\r\n");
+
+  std::vector<std::string> many(20, "-q");
+  many[0] = "a.txt";
+  const auto too_many = run_summarizer(many);
+  EXPECT_EQ(too_many.exit_code, 0xFFFFFFFF);
+  EXPECT_EQ(too_many.out, "");
+  EXPECT_EQ(too_many.err, "Error more than 19 arguments\r\n");
+
+  many.pop_back();
+  const auto nineteen = run_summarizer(many);
+  EXPECT_EQ(nineteen.out, as_printed(HEADING + "Error a.txt file not found \n\n"));
+  EXPECT_EQ(nineteen.exit_code, 1u);
 }
 
 // Each argument that holds a double quote is passed as written.
@@ -50,25 +70,31 @@ TEST(WindowsProgram, TakesCommandLinesAsWindowsDeliversThem) {
   const std::string input = dir.write("my doc.txt", "Ein Satz mit Text.\r\n");
   const std::string missing = dir.path() + "\\my ref.txt";
   const std::string summary = HEADING + "1000000 %\nEin Satz mit Text.\n";
+  const std::string absent = ": cannot open the document: No such file or directory\n";
   struct Case {
     std::vector<std::string> args;
     std::string out;
+    std::string diagnostic;  // after "Varneth-Summarizer: "; none when empty
   };
   const Case cases[] = {
-      {{"\"" + input + "\"", "-n5"}, summary},
+      {{"\"" + input + "\"", "-n5"}, summary, ""},
       {{"\"" + input + "\"", "-r\"" + missing + "\"", "-n5"},
-       HEADING + "Error " + missing + " file not found\n"},
-      {{"\"" + input + "\"", "-h\"" + input + "\"", "-n5"}, summary},
+       HEADING + "Error " + missing + " file not found\n",
+       missing + ": cannot open the reference document: No such file or directory\n"},
+      {{"\"" + input + "\"", "-h\"" + input + "\"", "-n5"}, summary, ""},
       // Without its closing quote the rest of the line is the path, less its last byte.
-      {{"\"" + input, "-n5"}, HEADING + "Error " + input + " -n file not found \n\n"},
-      {{"-q"}, HEADING + "Error -q file not found \n\n"},
-      {{dir.path()}, HEADING + "Error " + dir.path() + " file not found \n\n"},
+      {{"\"" + input, "-n5"},
+       HEADING + "Error " + input + " -n file not found \n\n",
+       input + " -n" + absent},
+      {{"-q"}, HEADING + "Error -q file not found \n\n", "-q" + absent},
   };
   for (const Case& c : cases) {
     const auto result = run_summarizer(c.args);
     EXPECT_EQ(result.out, as_printed(c.out)) << c.args[0];
-    EXPECT_EQ(result.err, "") << c.args[0];
-    EXPECT_EQ(result.status, 0) << c.args[0];
+    EXPECT_EQ(result.err,
+              c.diagnostic.empty() ? "" : as_printed("Varneth-Summarizer: " + c.diagnostic))
+        << c.args[0];
+    EXPECT_EQ(result.exit_code, c.diagnostic.empty() ? 0u : 1u) << c.args[0];
   }
 }
 
@@ -102,6 +128,11 @@ TEST(WindowsProgram, ReadsOnlyFilesOnDisk) {
     const auto result = run_summarizer({device});
     EXPECT_EQ(result.out, as_printed(HEADING + "Error " + device + " file not found \n\n"))
         << device;
+    EXPECT_EQ(result.err.rfind(
+                  "Varneth-Summarizer: " + std::string(device) + ": cannot open the document: ", 0),
+              0u)
+        << result.err;
+    EXPECT_EQ(result.exit_code, 1u) << device;
   }
 }
 

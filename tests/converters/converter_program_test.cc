@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "converters/installation.h"
+#include "converters/pdf_maker.h"
 
 namespace varneth {
 namespace {
@@ -170,6 +171,81 @@ TEST(ConverterProgram, FailsWithOneLineAndNoOutputOnDocumentsItCannotRead) {
   }
 }
 
+// A few kilobytes of PDF that would take gigabytes of memory or minutes of CPU time.
+struct Bomb {
+  std::string name;
+  std::string fixture;  // empty: the generated one
+  bool needs_memory_limit;
+  std::vector<std::string> reasons;  // any one of them
+};
+
+void PrintTo(const Bomb& bomb, std::ostream* out) { *out << bomb.name; }
+
+class PdfBomb : public testing::TestWithParam<Bomb> {};
+
+TEST_P(PdfBomb, EndsWithOneLineAndNoOutput) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (GetParam().needs_memory_limit)
+    GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+#endif
+  TempDir dir;
+  // One page that draws the same short text a million times (6 MB).
+  const std::string document =
+      GetParam().fixture.empty()
+          ? dir.write("repeated.pdf", test::make_pdf_repeating({{11, 72, 700, "Hello"}}, 1000000))
+          : converter_fixture(GetParam().fixture);
+  TempDir output;
+  const RunResult result = convert(PDF, document, output.path() + "/vrncv.html");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  std::vector<std::string> lines;
+  for (const std::string& reason : GetParam().reasons) {
+    lines.push_back("vrncvpdf.exe: " + document + " " + reason + "\n");
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), result.err), lines.end()) << result.err;
+  EXPECT_EQ(folder_entries(output.path()), std::vector<std::string>{});
+}
+
+const std::string TOO_LONG =
+    "takes more than 5 s of CPU time to read page 1, document not converted";
+const std::string TOO_LARGE = "needs more memory than allowed, document not converted";
+// where poppler gets no memory for a C-style allocation, it aborts
+const std::string ABORTED = "broke the converter, document not converted";
+
+INSTANTIATE_TEST_SUITE_P(
+    ConverterProgram, PdfBomb,
+    testing::Values(Bomb{"GigabyteOfOperators", "bomb-operators.pdf", false, {TOO_LONG}},
+                    Bomb{"OneStreamAMillionTimes", "", false, {TOO_LONG}},
+                    Bomb{"ArrayOf200MillionEntries", "bomb-array.pdf", true, {TOO_LARGE}},
+                    Bomb{"GigabyteOfPath", "bomb-path.pdf", true, {TOO_LARGE, ABORTED}}),
+    [](const testing::TestParamInfo<Bomb>& info) { return info.param.name; });
+
+TEST(ConverterProgram, KeepsTheLinesOfAFormPrintedOnEveryPage) {
+  // Every line recurs at its height on every page, as a running header would.
+  const test::PdfPage form = {
+      {16, 72, 780, "Application for a Fishing Licence"},
+      {11, 72, 700, "The applicant names the boat, its home harbour and the waters it fishes."},
+      {9, 72, 60, "Return this form to the harbour master before the season opens."}};
+  TempDir dir;
+  const std::string pdf = dir.write("form.pdf", test::make_pdf({form, form, form, form}));
+  const RunResult result = convert(PDF, pdf, dir.path() + "/vrncv.html");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out + result.err, "");
+  const std::vector<std::string> blocks = blocks_of(read_file(dir.path() + "/vrncv.html"));
+  const std::vector<std::string> one_form = {"h1: " + form[0].text,
+                                             "p: " + form[1].text + " " + form[2].text};
+  std::vector<std::string> four_forms;
+  for (int copy = 0; copy < 4; ++copy)
+    four_forms.insert(four_forms.end(), one_form.begin(), one_form.end());
+  EXPECT_EQ(blocks, four_forms);
+
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  const RunResult summary = test::run_installed(*installation, {pdf, "-n1", "-q"});
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_EQ(summary.out, "Varneth Summary:\n\n" + form[1].text + "\n");
+}
+
 TEST(ConverterProgram, TakesArgumentsThatLookLikeOptionsAsPaths) {
   for (const auto& [program, fixture, name] :
        {std::tuple{PDF, "english.pdf", "-x.pdf"}, std::tuple{DOC, "english.doc", "-x.doc"}}) {
@@ -205,11 +281,12 @@ TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
     std::string reason;
   };
   const Case cases[] = {
-      {PDF, "XCPU", "time limit reached, document not converted"},
-      {PDF, "ALRM", "time limit reached, document not converted"},
-      {PDF, "SEGV", "the document broke the converter, document not converted"},
-      {DOC, "XCPU", "time limit reached, document not converted"},
-      {DOC, "ABRT", "the document broke the converter, document not converted"},
+      {PDF, "XCPU", "reached the time limit, document not converted"},
+      {PDF, "ALRM", "reached the time limit, document not converted"},
+      {PDF, "SEGV", "broke the converter, document not converted"},
+      {PDF, "XFSZ", "gave too large an output, document not converted"},
+      {DOC, "XCPU", "reached the time limit, document not converted"},
+      {DOC, "ABRT", "broke the converter, document not converted"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal);
@@ -218,7 +295,7 @@ TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
     const RunResult result = run_program(
         "/bin/sh", {"sh", "-c", script, c.program, c.signal, document}, {{}, dir.path(), 60});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, name_of(c.program) + ": " + c.reason + "\n");
+    EXPECT_EQ(result.err, name_of(c.program) + ": " + document + " " + c.reason + "\n");
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{document});
   }
 }

@@ -65,7 +65,8 @@ TEST(Cp1252, DecodesUtf8AndDropsMalformedSequences) {
       {"a\xFF" "b", "ab"},                 // no lead byte
       {"a\xC3", "a"},                      // cut short at the end
       {"\xC3" "a", "a"},                   // lead byte without its continuation
-      {"\xC0\xAF" "x", "x"},               // overlong form of '/'
+      {"\xE0\x80\xAF" "x", "x"},           // overlong form of '/'
+      {"\xF0\x80\x80\xAF" "x", "x"},       // the same in four bytes
       {"\xED\xA0\x80" "x", "x"},           // surrogate
       {"\xF0\x9F\x98\x80!", "!"},          // outside the code page
       {"\xF4\x90\x80\x80" "x", "x"},       // above U+10FFFF

@@ -36,37 +36,47 @@ std::string registry_text(const std::string& path) {
          path + "\"\n";
 }
 
-TEST(Install, LaysOutProgramConvertersTmpFolderRegistryAndManualPage) {
+// Every file the installation holds, by its path below the prefix; nothing in it is
+// writable by anyone but its owner.
+TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
   const auto installation = test::install_build("install prefix");  // a space on purpose
   ASSERT_EQ(installation->install.status, 0) << installation->install.err;
-  const std::string& path = installation->path;
-
-  EXPECT_EQ(mode_of(installation->program) & 0777, 0755u);
-  EXPECT_EQ(folder_entries(path), (std::vector<std::string>{"Deskmind", "tmp"}));
-  EXPECT_EQ(folder_entries(path + "/Deskmind"),
-            (std::vector<std::string>{"vrncvpdf.exe", "vrncvwrd.exe"}));
-  for (const std::string name : {"vrncvpdf.exe", "vrncvwrd.exe"}) {
-    EXPECT_EQ(mode_of(path + "/Deskmind/" + name) & 0777, 0755u) << name;
+  const std::string& prefix = installation->prefix;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix)) {
+    const mode_t mode = mode_of(entry.path().string());
+    EXPECT_EQ(mode & 022, 0u) << entry.path();
+    if (!S_ISDIR(mode)) files.push_back(entry.path().string().substr(prefix.size()));
   }
-  EXPECT_TRUE(S_ISDIR(mode_of(path + "/tmp")));
-  EXPECT_EQ(mode_of(path + "/tmp") & 07777, 01777u);
-  EXPECT_EQ(folder_entries(path + "/tmp"), std::vector<std::string>{});
-  EXPECT_EQ(read_file(installation->registry), registry_text(path));
-  EXPECT_TRUE(std::filesystem::is_regular_file(installation->prefix +
-                                               "/share/man/man1/Varneth-Summarizer.1"));
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{
+                       "/bin/Varneth-Summarizer",
+                       "/etc/varneth/registry.reg",
+                       "/lib/varneth/Deskmind/vrncvpdf.exe",
+                       "/lib/varneth/Deskmind/vrncvwrd.exe",
+                       "/share/doc/varneth-summarizer/changelog.gz",
+                       "/share/doc/varneth-summarizer/copyright",
+                       "/share/man/man1/Varneth-Summarizer.1.gz",
+                   }));
+  for (const std::string name : {"/bin/Varneth-Summarizer", "/lib/varneth/Deskmind/vrncvpdf.exe",
+                                 "/lib/varneth/Deskmind/vrncvwrd.exe"}) {
+    EXPECT_EQ(mode_of(prefix + name) & 0777, 0755u) << name;
+  }
+  EXPECT_EQ(read_file(installation->registry), registry_text(installation->path));
 }
 
 TEST(Install, ManualPageRenders) {
   const auto installation = test::install_build();
-  const std::string page = installation->prefix + "/share/man/man1/Varneth-Summarizer.1";
+  const std::string page = installation->prefix + "/share/man/man1/Varneth-Summarizer.1.gz";
   const RunResult result =
       run_program("/usr/bin/man", {"man", "-l", page},
                   {{{"MANWIDTH", "80"}, {"LC_ALL", "C.UTF-8"}, {"MANPAGER", "cat"}}, "", 60});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   for (const std::string section :
-       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT", "EXIT STATUS", "FILES",
-        "ENVIRONMENT", "VARNETH_REGISTRY", "Zusammenfassung konnte nicht erstellt werden"}) {
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT", "DIAGNOSTICS", "EXIT STATUS",
+        "LIMITS", "FILES", "ENVIRONMENT", "VARNETH_REGISTRY", "TMPDIR",
+        "Zusammenfassung konnte nicht erstellt werden"}) {
     EXPECT_NE(result.out.find(section), std::string::npos) << section;
   }
 }
@@ -92,12 +102,14 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
        {"-rwxr-xr-x root/root .* ." + prefix + "/bin/Varneth-Summarizer\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvpdf.exe\n",
         "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvwrd.exe\n",
-        "drwxrwxrwt root/root .* ." + path + "/tmp/\n",
         "-rw-r--r-- root/root .* ." + std::string(VARNETH_TEST_SYSCONFDIR) +
             "/varneth/registry.reg\n",
-        "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/Varneth-Summarizer.1\n"}) {
+        "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/Varneth-Summarizer.1.gz\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-summarizer/copyright\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-summarizer/changelog.gz\n"}) {
     EXPECT_TRUE(std::regex_search(contents.out, std::regex(entry))) << entry << contents.out;
   }
+  EXPECT_EQ(contents.out.find("/tmp"), std::string::npos) << contents.out;
 
   const RunResult info = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", package, "Depends"});
   EXPECT_NE(info.out.find("libpoppler-cpp"), std::string::npos) << info.out;

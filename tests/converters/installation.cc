@@ -25,6 +25,8 @@ std::unique_ptr<Installation> install_build(const std::string& prefix_name) {
   installation->path = installation->prefix + "/" + VARNETH_INSTALL_DIR;
   installation->program = installation->prefix + "/bin/Varneth-Summarizer";
   installation->registry = installation->prefix + "/etc/varneth/registry.reg";
+  installation->tmp = installation->dir.path() + "/tmp";
+  std::filesystem::create_directory(installation->tmp);
   installation->install = run_program(VARNETH_CMAKE, {VARNETH_CMAKE, "--install", VARNETH_BUILD_DIR,
                                                       "--prefix", installation->prefix});
   return installation;
@@ -32,7 +34,8 @@ std::unique_ptr<Installation> install_build(const std::string& prefix_name) {
 
 RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
                         RunOptions options) {
-  options.env.emplace_back("VARNETH_REGISTRY", installation.registry);
+  options.env.emplace_back("VARNETH_REGISTRY", "");  // unset
+  options.env.emplace_back("TMPDIR", installation.tmp);
   std::vector<std::string> full = {installation.program};
   full.insert(full.end(), args.begin(), args.end());
   return run_program(installation.program, full, options);

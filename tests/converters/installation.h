@@ -22,14 +22,17 @@ struct Installation {
   std::string prefix;    // the install prefix, inside `dir`
   std::string path;      // the installation folder, prefix/lib/varneth
   std::string program;   // prefix/bin/Varneth-Summarizer
-  std::string registry;  // prefix/etc/varneth/registry.reg
+  std::string registry;  // the registry file the installation wrote
+  std::string tmp;       // the $TMPDIR of its runs, inside `dir`
   RunResult install;     // what `cmake --install` printed
 };
 
-// Installs this build into `prefix_name` inside a new private folder.
+// Installs this build, configured for another prefix, into `prefix_name` inside a new
+// private folder with `cmake --install --prefix`.
 std::unique_ptr<Installation> install_build(const std::string& prefix_name = "prefix");
 
-// Runs the installed program with VARNETH_REGISTRY naming the installed registry file.
+// Runs the installed program as its user would: without VARNETH_REGISTRY, so that it
+// finds the registry file itself, and with $TMPDIR the installation's `tmp`.
 RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
                         RunOptions options = {});
 

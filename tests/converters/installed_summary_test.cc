@@ -1,6 +1,8 @@
-// The installed program on PDF and Word documents: real summaries, the no-summary
-// message for every document that cannot be converted, runs at once, and the README's
-// recipe for a whole folder. These need the whole pipeline, readers to selection.
+// The installed program on PDF and Word documents, run as its user would, without
+// VARNETH_REGISTRY and from another folder: real summaries from every kind of
+// installation and from the build folder, the no-summary message for every document
+// that cannot be converted, runs at once, and the README's recipe for a whole folder.
+// These need the whole pipeline, readers to selection.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -75,29 +77,89 @@ void expect_summary_of(const std::string& out, const std::string& document, std:
   }
 }
 
-TEST(InstalledSummary, SummarisesEnglishAndGermanPdfAndWordDocuments) {
-  const auto installation = test::install_build();
-  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
-  for (const std::string fixture : {"english.pdf", "english.doc", "german.pdf", "german.doc"}) {
-    SCOPED_TRACE(fixture);
+const char* const DOCUMENTS[] = {"english.pdf", "english.doc", "german.pdf", "german.doc"};
+
+// Runs `program` on every fixture of DOCUMENTS from a folder of its own, without
+// VARNETH_REGISTRY unless `registry` names one, and checks each summary; the temporary
+// folder is left empty.
+void expect_summaries(const std::string& program, const std::string& registry = "") {
+  TempDir elsewhere;
+  const std::string tmp = elsewhere.path() + "/tmp";
+  std::filesystem::create_directory(tmp);
+  for (const std::string fixture : DOCUMENTS) {
+    SCOPED_TRACE(program + " " + fixture);
     const RunResult result =
-        test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
+        run_program(program, {program, converter_fixture(fixture), "-n5"},
+                    {{{"VARNETH_REGISTRY", registry}, {"TMPDIR", tmp}}, elsewhere.path()});
     EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
     expect_summary_of(result.out, document_text(fixture), 5);
-    EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{});
+    EXPECT_EQ(folder_entries(tmp), std::vector<std::string>{});
   }
 }
 
+// Configured for one prefix and installed with `cmake --install --prefix` into another:
+// the program finds the registry file that the installation wrote beside it.
+TEST(InstalledSummary, AnInstallationBelowAnotherPrefixFindsItself) {
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  ASSERT_TRUE(std::filesystem::exists(installation->registry));
+  expect_summaries(installation->program);
+}
+
+// Configured for its prefix and installed there: the registry file goes to the
+// configuration directory of the configuration, compiled into the program, which
+// finds it there; no registry file lies beside it. A build of its own, here.
+TEST(InstalledSummary, AnInstallationBelowItsConfiguredPrefixFindsItself) {
+  TempDir dir;
+  const std::string build = dir.path() + "/build";
+  const std::string prefix = dir.path() + "/prefix";
+  const std::string sysconf = dir.path() + "/configuration";
+  const RunResult configured =
+      run_program(VARNETH_CMAKE,
+                  {VARNETH_CMAKE, "-S", VARNETH_SOURCE_DIR, "-B", build,
+                   "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF",
+                   "-DCMAKE_INSTALL_PREFIX=" + prefix, "-DCMAKE_INSTALL_SYSCONFDIR=" + sysconf},
+                  {{}, "", 300});
+  ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
+  const RunResult built =
+      run_program(VARNETH_CMAKE,
+                  {VARNETH_CMAKE, "--build", build, "-j4", "--target", "Varneth-Summarizer",
+                   "vrncvpdf.exe", "vrncvwrd.exe", "varneth_compressed_docs"},
+                  {{}, "", 900});
+  ASSERT_EQ(built.status, 0) << built.out << built.err;
+  const RunResult installed = run_program(VARNETH_CMAKE, {VARNETH_CMAKE, "--install", build});
+  ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
+
+  EXPECT_TRUE(std::filesystem::exists(sysconf + "/varneth/registry.reg"));
+  EXPECT_FALSE(std::filesystem::exists(prefix + "/etc"));
+  expect_summaries(prefix + "/bin/Varneth-Summarizer");
+}
+
+// Without an installation the data directory is the program's own folder, where the
+// build puts the converters; the temporary folder is $TMPDIR as ever.
+TEST(InstalledSummary, TheBuildFolderSummarisesPdfAndWordToo) {
+  expect_summaries(VARNETH_PROGRAM, "/nonexistent/registry.reg");
+}
+
+// The converter's own line on standard error, then the summariser's, exit status 1.
 TEST(InstalledSummary, DocumentsThatCannotBeConvertedEndInTheNoSummaryMessage) {
   const auto installation = test::install_build();
   ASSERT_EQ(installation->install.status, 0) << installation->install.err;
   for (const std::string fixture :
        {"encrypted.pdf", "corrupt.pdf", "image-only.pdf", "corrupt.doc", "text.doc"}) {
-    const RunResult result =
-        test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
-    EXPECT_EQ(result.status, 0) << fixture;
+    const std::string document = converter_fixture(fixture);
+    const RunResult result = test::run_installed(*installation, {document, "-n5"});
+    EXPECT_EQ(result.status, 1) << fixture;
     EXPECT_EQ(result.out, NO_SUMMARY) << fixture;
-    EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{}) << fixture;
+    const std::string converter = installation->path + "/Deskmind/" +
+                                  (fixture.ends_with(".pdf") ? "vrncvpdf.exe" : "vrncvwrd.exe");
+    EXPECT_TRUE(std::regex_match(
+        result.err, std::regex("vrncv(pdf|wrd)\\.exe: " + document + " [^\n]+\n" +
+                               "Varneth-Summarizer: " + document + ": the (PDF|Word) converter " +
+                               converter + " failed with exit status 1\n")))
+        << result.err;
+    EXPECT_EQ(folder_entries(installation->tmp), std::vector<std::string>{}) << fixture;
   }
 }
 
@@ -109,9 +171,11 @@ TEST(InstalledSummary, AMissingConverterEndsInTheNoSummaryMessage) {
   for (const std::string fixture : {"english.pdf", "english.doc"}) {
     const RunResult result =
         test::run_installed(*installation, {converter_fixture(fixture), "-n5"});
-    EXPECT_EQ(result.status, 0) << fixture;
+    EXPECT_EQ(result.status, 1) << fixture;
     EXPECT_EQ(result.out, NO_SUMMARY) << fixture;
-    EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{}) << fixture;
+    EXPECT_NE(result.err.find("cannot be started: No such file or directory\n"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(folder_entries(installation->tmp), std::vector<std::string>{}) << fixture;
   }
 }
 
@@ -127,7 +191,8 @@ TEST(InstalledSummary, TenRunsAtOnceEachSummariseTheirOwnDocument) {
                                    "done; wait",
                                    installation->program};
   for (const std::string& fixture : fixtures) args.push_back(converter_fixture(fixture));
-  test::RunOptions options{{{"VARNETH_REGISTRY", installation->registry}}, outputs.path(), 300};
+  test::RunOptions options{
+      {{"VARNETH_REGISTRY", ""}, {"TMPDIR", installation->tmp}}, outputs.path(), 300};
   ASSERT_EQ(run_program("/bin/sh", args, options).status, 0);
 
   for (std::size_t i = 0; i < fixtures.size(); ++i) {
@@ -135,7 +200,7 @@ TEST(InstalledSummary, TenRunsAtOnceEachSummariseTheirOwnDocument) {
     expect_summary_of(read_file(outputs.path() + "/out" + std::to_string(i + 1) + ".txt"),
                       document_text(fixtures[i]), 5);
   }
-  EXPECT_EQ(folder_entries(installation->path + "/tmp"), std::vector<std::string>{});
+  EXPECT_EQ(folder_entries(installation->tmp), std::vector<std::string>{});
 }
 
 // The first shell block after the heading "Summarising a folder on all cores".
@@ -172,14 +237,25 @@ TEST(InstalledSummary, ReadmeRecipeSummarisesEveryDocumentOfAFolderIntoItsOwnFil
   }
   const std::string path = installation->prefix + "/bin:/usr/bin:/bin";
   test::RunOptions options{
-      {{"VARNETH_REGISTRY", installation->registry}, {"PATH", path}}, work.path(), 300};
+      {{"VARNETH_REGISTRY", ""}, {"PATH", path}, {"TMPDIR", installation->tmp}}, work.path(), 300};
   const RunResult result = run_program("/bin/sh", {"sh", "-c", recipe}, options);
   EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
 
   for (const auto& [fixture, name] : documents) {
     SCOPED_TRACE(name);
     expect_summary_of(read_file(work.path() + "/" + name + ".summary"), document_text(fixture), 5);
   }
+
+  // A document without a summary leaves no file, says why, and fails the whole run.
+  const std::string broken = work.path() + "/docs/broken.pdf";
+  std::filesystem::copy_file(converter_fixture("corrupt.pdf"), broken);
+  const RunResult failed = run_program("/bin/sh", {"sh", "-c", recipe}, options);
+  EXPECT_EQ(failed.status, 123);
+  EXPECT_FALSE(std::filesystem::exists(broken + ".summary"));
+  EXPECT_NE(failed.err.find("Varneth-Summarizer: docs/broken.pdf: the PDF converter"),
+            std::string::npos)
+      << failed.err;
 }
 
 }  // namespace

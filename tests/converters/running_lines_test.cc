@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <set>
+
 namespace varneth::convert {
 namespace {
 
@@ -65,6 +69,96 @@ TEST(RunningLines, LooksOnlyAtTheHighestAndLowestLines) {
   EXPECT_EQ(running_texts(pages), Texts{});
   pages[0][2].text = pages[1][2].text = "Results";  // the third line from the top
   EXPECT_EQ(running_texts(pages), (Texts{"Results", "Results"}));
+}
+
+TEST(RunningLines, NeverTakesAllTheTextOfADocument) {
+  // A form printed three times: every line recurs at its height on every page.
+  const std::vector<PageLine> form = {{"Licence Application", 0.05, 0.07, false},
+                                      {"Name of the boat", 0.30, 0.32, false},
+                                      {"Signature", 0.90, 0.92, false}};
+  EXPECT_EQ(running_texts({form, form, form}), Texts{});
+  // Only blank lines would be left.
+  std::vector<PageLine> blank_line = form;
+  blank_line.push_back({"   ", 0.5, 0.52, false});
+  EXPECT_EQ(running_texts({blank_line, blank_line}), Texts{});
+  // One line of text left is enough.
+  std::vector<PageLine> filled = form;
+  filled.push_back({"Harbour Lady", 0.35, 0.37, false});
+  EXPECT_EQ(running_texts({form, filled}),
+            (Texts{"Licence Application", "Name of the boat", "Signature", "Licence Application",
+                   "Name of the boat", "Signature"}));
+}
+
+// A report of `count` pages: a header, two body lines and a page number on each.
+std::vector<std::vector<PageLine>> report(int count) {
+  std::vector<std::vector<PageLine>> pages;
+  for (int n = 1; n <= count; ++n) {
+    const std::string body = "text of page " + std::to_string(n) + " ";
+    pages.push_back({{"Annual Report", 0.05, 0.07, false},
+                     {body + std::string(n % 7, 'x'), 0.20, 0.22, false},
+                     {body + std::string(n % 11, 'y'), 0.25, 0.27, false},
+                     {"Page " + std::to_string(n), 0.93, 0.95, false}});
+  }
+  return pages;
+}
+
+TEST(RunningLines, FindsThemOnManyThousandsOfPages) {
+  std::vector<std::vector<PageLine>> pages = report(20000);
+  mark_running_lines(pages);
+  for (const auto& lines : pages) {
+    ASSERT_TRUE(lines[0].running && lines[3].running) << lines[3].text;
+    ASSERT_FALSE(lines[1].running || lines[2].running) << lines[1].text;
+  }
+}
+
+// The number of different pages with a mark within 0.03 of each mark, counted pair by
+// pair.
+std::vector<std::size_t> pages_near_by_pairs(const std::vector<HeightMark>& marks) {
+  std::vector<std::size_t> counts;
+  for (const HeightMark& one : marks) {
+    std::set<std::size_t> pages;
+    for (const HeightMark& other : marks) {
+      if (std::fabs(other.top - one.top) <= 0.03) pages.insert(other.page);
+    }
+    counts.push_back(pages.size());
+  }
+  return counts;
+}
+
+// `count` marks on about count / 3 pages, sorted by height; many share a height.
+std::vector<HeightMark> random_marks(std::size_t count, std::mt19937& random) {
+  std::vector<HeightMark> marks;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double top = random() % 2 ? (random() % 40) / 400.0 : (random() % 1000) / 1000.0;
+    marks.push_back({random() % (count / 3 + 1), top});
+  }
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const HeightMark& a, const HeightMark& b) { return a.top < b.top; });
+  return marks;
+}
+
+TEST(RunningLines, CountsPagesNearEachHeightAsPairByPairComparisonDoes) {
+  std::mt19937 random(12);
+  const auto near = [](double low, double high) { return std::fabs(high - low) <= 0.03; };
+  for (const std::size_t count : {1, 2, 3, 10, 50, 200, 1000}) {
+    for (int round = 0; round < 20; ++round) {
+      const std::vector<HeightMark> marks = random_marks(count, random);
+      ASSERT_EQ(pages_near(marks, near), pages_near_by_pairs(marks)) << count;
+    }
+  }
+}
+
+TEST(RunningLines, ComparesEachHeightWithAFewOthersOnly) {
+  std::mt19937 random(7);
+  for (const std::size_t count : {2000, 20000, 200000}) {
+    std::size_t comparisons = 0;
+    const auto near = [&](double low, double high) {
+      ++comparisons;
+      return std::fabs(high - low) <= 0.03;
+    };
+    pages_near(random_marks(count, random), near);
+    EXPECT_LE(comparisons, 4 * count) << count;
+  }
 }
 
 }  // namespace

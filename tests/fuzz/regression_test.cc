@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "reader/reader_support.h"
-#include "summary/pipeline.h"
+#include "support/summarize_call.h"
 #include "support/temp_dir.h"
 
 namespace varneth {
@@ -55,16 +55,14 @@ TEST(FuzzRegressions, EveryInputIsSummarisedAsHtmlAndAsText) {
     for (const char* name : {"document.htm", "document.txt"}) {
       test::TempDir dir;
       const std::string path = dir.write(name, bytes);
-      const std::string data_dir = dir.path() + "/Varneth-Summarizer";
-      const std::string temp_html = dir.path() + "/vrncv.html";
-      std::vector<char> buffer(64000, '\0');
-      OutputBuffer out{buffer.data(), 0};
-      const int32_t result = summarize(data_dir.c_str(), path.c_str(), temp_html.c_str(), "", out,
-                                       64000, 0, 3, 50, 5, 0, 0, 0, 0);
-      EXPECT_TRUE(result == 0 || result == -1) << input << " as " << name;
-      EXPECT_GE(out.length, 0) << input;
-      EXPECT_LT(out.length, 64000) << input;
-      EXPECT_EQ(buffer[static_cast<std::size_t>(out.length)], '\0') << input;
+      const test::SummarizeOutcome outcome =
+          test::call_summarize({.data_dir = dir.path() + "/Varneth-Summarizer",
+                                .input_path = path,
+                                .temp_html_path = dir.path() + "/vrncv.html",
+                                .reference_path = "",
+                                .amount = 3});
+      EXPECT_TRUE(outcome.result == 0 || outcome.result == -1) << input << " as " << name;
+      EXPECT_TRUE(outcome.terminated) << input << " as " << name;
     }
   }
 }

@@ -1,6 +1,6 @@
 // Hostile inputs through the real program: each ends with the output the summariser
 // owes it, or a clear message and a defined exit status; none crashes or hangs (a
-// run that does not end within the time limit of run_program counts as a hang).
+// run that does not end within its time limit counts as a hang).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@ namespace {
 
 const std::string HEADING = "Varneth Summary:\n\n";
 const std::string NO_SUMMARY = HEADING + "Zusammenfassung konnte nicht erstellt werden\n";
+const std::string PREFIX = "Varneth-Summarizer: ";
 
 std::string repeat(const std::string& text, int times) {
   std::string result;
@@ -46,58 +47,83 @@ struct Case {
   std::string content;
   std::vector<std::string> options;
   std::string expected_start;  // the whole output unless `whole` is false
-  bool whole = true;
+  bool whole;
+  std::vector<std::string> diagnostics;  // each after "Varneth-Summarizer: PATH: "
+  int status;
 };
+
+const std::string LIMIT_5000 = "more than 5000 possible sentence ends; the rest is ignored";
+const std::string LIMIT_4000 = "more than 4000 possible sentence ends; the rest is ignored";
+const std::string LIMIT_TEXT = "99999 bytes of text without a sentence end; the rest is ignored";
+const std::string NO_SENTENCE = "no sentence found in the document";
+const std::string CUT = "the summary is cut short at the 64000-byte limit of the output";
+
+// Each run is bounded at 10 s, far above what the slowest case takes in the sanitizer
+// build, so that a return of a quadratic walk fails.
+constexpr int TIME_LIMIT = 10;
 
 TEST(HostileInput, EveryDocumentGetsItsOutput) {
   const std::vector<std::string> all = {"-p100", "-o", "-q"};
   const std::string dots = std::string(4 << 20, '.');
+  // clang-format off
   const Case cases[] = {
-      {"binary bytes as text", "binary.txt", random_bytes(200000, 1), all, "Anzahl ", false},
-      {"binary bytes as HTML", "binary.htm", random_bytes(200000, 2), all, "Anzahl ", false},
+      {"binary bytes as text", "binary.txt", random_bytes(200000, 1), all, "Anzahl ", false,
+       {}, 0},
+      {"binary bytes as HTML", "binary.htm", random_bytes(200000, 2), all, "Anzahl ", false,
+       {}, 0},
       {"NUL bytes inside text", "nul.txt", std::string("Ein Satz\0mit NUL. Noch ein\0 Satz.", 33),
-       all, "Anzahl 2\n" + HEADING + std::string("Ein Satz\0mit NUL.\n\nNoch ein\0 Satz.\n", 35)},
+       all, "Anzahl 2\n" + HEADING + std::string("Ein Satz\0mit NUL.\n\nNoch ein\0 Satz.\n", 35),
+       true, {}, 0},
       {"NUL bytes inside HTML", "nul.htm", std::string("<p>Ein\0Satz hier.<p>Zwei\0 S\xE4tze.", 33),
-       all, "Anzahl 2\n" + HEADING + std::string("Ein\0Satz hier.\n\nZwei\0 S\xE4tze.\n", 29)},
+       all, "Anzahl 2\n" + HEADING + std::string("Ein\0Satz hier.\n\nZwei\0 S\xE4tze.\n", 29),
+       true, {}, 0},
       {"a byte 26 ends the document", "sub.txt", "Erster Satz hier. Zweiter\x1a Satz danach.", all,
-       "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n"},
-      {"only whitespace", "blank.txt", repeat(" \t\r\n\n\v\f", 5000), all, NO_SUMMARY},
+       "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n", true, {}, 0},
+      {"only whitespace", "blank.txt", repeat(" \t\r\n\n\v\f", 5000), all, NO_SUMMARY, true,
+       {"read only the first 17505 bytes: " + LIMIT_5000, NO_SENTENCE}, 1},
       {"200 KB without a sentence end, as text", "run-on.txt", repeat("wort ", 40000), all,
-       "Anzahl 1\n" + HEADING + "\n"},
+       "Anzahl 1\n" + HEADING + "\n", true, {"read only the first 99999 bytes: " + LIMIT_TEXT}, 0},
       {"200 KB without a sentence end, as HTML", "run-on.htm", repeat("wort ", 40000), all,
-       "Anzahl 1\n" + HEADING + "\n"},
+       "Anzahl 1\n" + HEADING + "\n", true, {"read only the first 99999 bytes: " + LIMIT_TEXT}, 0},
       {"6000 one-sentence lines", "lines.txt", repeat("Das ist ein Satz.\n", 6000), all,
-       "Anzahl 5001\n" + HEADING + "Das ist ein Satz.\n\nDas ist ein Satz.\n\n", false},
+       "Anzahl 5001\n" + HEADING + "Das ist ein Satz.\n\nDas ist ein Satz.\n\n", false,
+       {"read only the first 90017 bytes: " + LIMIT_5000, CUT}, 0},
       {"a 150,000-byte tag without '>'", "tag.htm",
        "Vorher ein Satz. <p " + std::string(150000, 'x') + " Rest des Textes hier.", all,
-       "Anzahl 1\n" + HEADING + "Vorher ein Satz.\n"},
+       "Anzahl 1\n" + HEADING + "Vorher ein Satz.\n", true, {}, 0},
       {"a 150,000-byte entity without ';'", "entity.htm",
        "Vorher ein Satz. &" + std::string(150000, 'x') + " Rest des Textes hier.", all,
-       "Anzahl 2\n" + HEADING + "Vorher ein Satz.\n\nRest des Textes hier.\n"},
+       "Anzahl 2\n" + HEADING + "Vorher ein Satz.\n\nRest des Textes hier.\n", true, {}, 0},
       {"an unterminated script", "script.htm", "Text davor hier. <script> if (a<b) go();", all,
-       "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+       "Anzahl 1\n" + HEADING + "Text davor hier.\n", true, {}, 0},
       {"an unterminated style sheet", "style.htm", "Text davor hier. <style> p { color: red; }",
-       all, "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+       all, "Anzahl 1\n" + HEADING + "Text davor hier.\n", true, {}, 0},
       {"an unterminated title", "title.htm", "Text davor hier. <title>Ein Titel ohne Ende", all,
-       "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+       "Anzahl 1\n" + HEADING + "Text davor hier.\n", true, {}, 0},
       {"an unterminated comment", "comment.htm", "Text davor hier. <!-- ein Kommentar ohne Ende",
-       all, "Anzahl 1\n" + HEADING + "Text davor hier.\n"},
+       all, "Anzahl 1\n" + HEADING + "Text davor hier.\n", true, {}, 0},
       {"5000 nested tags", "nested.htm",
        repeat("<div>", 5000) + "Ein Satz im Inneren." + repeat("</div>", 5000), all,
-       "Anzahl 1\n" + HEADING + "Ein Satz im Inneren.\n"},
+       "Anzahl 1\n" + HEADING + "Ein Satz im Inneren.\n", true, {}, 0},
       {"5000 links in a row", "links.htm", links(5000), all,
-       "Anzahl 4001\n" + HEADING + "Link 0 \n\nLink 1 \n\nLink 2 \n\n", false},
-      {"4 MB of full stops as text", "dots.txt", dots, all, NO_SUMMARY},
-      {"4 MB of full stops as HTML", "dots.htm", dots, all, NO_SUMMARY},
+       "Anzahl 4001\n" + HEADING + "Link 0 \n\nLink 1 \n\nLink 2 \n\n", false,
+       {"read only the first 105820 bytes: " + LIMIT_4000}, 0},
+      {"4 MB of full stops as text", "dots.txt", dots, all, NO_SUMMARY, true,
+       {"read only the first 5001 bytes: " + LIMIT_5000, NO_SENTENCE}, 1},
+      {"4 MB of full stops as HTML", "dots.htm", dots, all, NO_SUMMARY, true,
+       {"read only the first 99999 bytes: " + LIMIT_TEXT, NO_SENTENCE}, 1},
   };
+  // clang-format on
   test::TempDir dir;
   for (const Case& c : cases) {
     const std::string path = dir.write(c.file_name, c.content);
     std::vector<std::string> args = {path};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    const test::RunResult result = test::run_summarizer(args);
-    EXPECT_EQ(result.status, 0) << c.name;
-    EXPECT_EQ(result.err, "") << c.name;
+    const test::RunResult result = test::run_summarizer(args, {{}, "", TIME_LIMIT});
+    EXPECT_EQ(result.status, c.status) << c.name;
+    std::string err;
+    for (const std::string& line : c.diagnostics) err += PREFIX + path + ": " + line + "\n";
+    EXPECT_EQ(result.err, err) << c.name;
     if (c.whole) {
       EXPECT_EQ(result.out, c.expected_start) << c.name;
     } else {
@@ -109,12 +135,29 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
 }
 
 TEST(HostileInput, EmptyFilesOfEveryExtensionHaveNoSummary) {
+  const std::string kinds =
+      " is not read; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
+  const std::string converters = std::filesystem::path(VARNETH_PROGRAM).parent_path().string();
   test::TempDir dir;
-  for (const char* name :
-       {"e.txt", "e.TXT", "e.htm", "e.html", "e.xml", "e.pdf", "e.doc", "e.rtf", "e.docx", "e"}) {
-    const test::RunResult result = test::run_summarizer({dir.write(name, ""), "-n5"});
+  const std::pair<const char*, std::string> cases[] = {
+      {"e.txt", NO_SENTENCE},
+      {"e.TXT", NO_SENTENCE},
+      {"e.htm", NO_SENTENCE},
+      {"e.html", NO_SENTENCE},
+      {"e.xml", NO_SENTENCE},
+      {"e.pdf", "the PDF converter " + converters + "/vrncvpdf.exe failed with exit status 1"},
+      {"e.doc", "the Word converter " + converters + "/vrncvwrd.exe failed with exit status 1"},
+      {"e.rtf", "a document ending in .rtf" + kinds},
+      {"e.docx", "a document ending in .docx" + kinds},
+      {"e", "a document without a file name extension" + kinds},
+  };
+  for (const auto& [name, diagnostic] : cases) {
+    const std::string path = dir.write(name, "");
+    const test::RunResult result = test::run_summarizer({path, "-n5"}, {{}, "", TIME_LIMIT});
     EXPECT_EQ(result.out, NO_SUMMARY) << name;
-    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_EQ(result.status, 1) << name;
+    // The converters' own line comes first.
+    EXPECT_TRUE(result.err.ends_with(PREFIX + path + ": " + diagnostic + "\n")) << result.err;
   }
 }
 
@@ -126,30 +169,35 @@ TEST(HostileInput, FilesThatCannotBeReadAreNotFound) {
   chmod(locked.c_str(), 0);
   chmod(dir.path().c_str(), 0755);
 
-  test::RunResult result = test::run_summarizer({folder});
+  test::RunResult result = test::run_summarizer({folder}, {{}, "", TIME_LIMIT});
   EXPECT_EQ(result.out, HEADING + "Error " + folder + " file not found \n\n");
+  EXPECT_EQ(result.err, PREFIX + folder + ": cannot open the document: Is a directory\n");
+  EXPECT_EQ(result.status, 1);
   // Root reads every file, so the locked one is read as an ordinary user.
   if (geteuid() == 0) {
-    result = test::run_program("/usr/bin/setpriv", {"setpriv", "--reuid=65534", "--regid=65534",
-                                                    "--clear-groups", VARNETH_PROGRAM, locked});
+    result = test::run_program(
+        "/usr/bin/setpriv",
+        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", VARNETH_PROGRAM, locked},
+        {{}, "", TIME_LIMIT});
   } else {
-    result = test::run_summarizer({locked});
+    result = test::run_summarizer({locked}, {{}, "", TIME_LIMIT});
   }
   EXPECT_EQ(result.out, HEADING + "Error " + locked + " file not found \n\n");
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, PREFIX + locked + ": cannot open the document: Permission denied\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 TEST(HostileInput, RefusesWhatDoesNotFitTheCommandLine) {
   std::string path(1100, 'd');
   path.front() = '/';
-  const test::RunResult long_path = test::run_summarizer({path + ".txt"});
+  const test::RunResult long_path = test::run_summarizer({path + ".txt"}, {{}, "", TIME_LIMIT});
   EXPECT_EQ(long_path.status, 255);
   EXPECT_EQ(long_path.out, "");
   EXPECT_EQ(long_path.err.rfind("Error path longer than 1023 bytes: /ddd", 0), 0u);
 
   std::vector<std::string> many = {"a.txt"};
   for (int i = 0; i < 24; ++i) many.push_back("-n" + std::to_string(i));
-  const test::RunResult too_many = test::run_summarizer(many);
+  const test::RunResult too_many = test::run_summarizer(many, {{}, "", TIME_LIMIT});
   EXPECT_EQ(too_many.status, 255);
   EXPECT_EQ(too_many.out, "");
   EXPECT_EQ(too_many.err, "Error more than 19 arguments\n");
@@ -164,9 +212,10 @@ TEST(HostileInput, TakesFileNamesWithSpacesQuotesAndHighBytes) {
                            "e und \xE9t\xE9.txt",
                            " lead.txt"}) {
     const std::string path = dir.write(name, "Ein ganzer Satz steht hier.");
-    const test::RunResult result = test::run_summarizer({path});
+    const test::RunResult result = test::run_summarizer({path}, {{}, "", TIME_LIMIT});
     EXPECT_EQ(result.out, "Anzahl 1\n" + HEADING + "1000000 %\nEin ganzer Satz steht hier.\n")
         << name;
+    EXPECT_EQ(result.err, "") << name;
     EXPECT_EQ(result.status, 0);
   }
 }

@@ -28,16 +28,20 @@ struct Read {
   int16_t result;
   Sentences sentences;
   std::string path;  // the Document's path afterwards
+  Diagnostics diagnostics;
 };
 
 Read read(const std::string& path, const std::string& data_dir = "",
           const std::string& temp_html_path = "", int32_t keep_temp = 0) {
   auto document = std::make_unique<Document>();
   document->path = path;
+  Diagnostics diagnostics;
   const int16_t result =
-      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp);
-  return {result, test::sentence_texts(*document), document->path};
+      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp, &diagnostics);
+  return {result, test::sentence_texts(*document), document->path, diagnostics};
 }
+
+const std::string READ_KINDS = "; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
 
 // clang-format off
 TEST(ReadDocument, ChoosesTheReaderByExtension) {
@@ -63,6 +67,25 @@ TEST(ReadDocument, ChoosesTheReaderByExtension) {
   // The extension is taken from the whole path, folders included.
   ASSERT_EQ(mkdir((dir.path() + "/dir.old").c_str(), 0700), 0);
   EXPECT_EQ(read(dir.write("dir.old/readme", PROBE)).result, 0);
+}
+
+TEST(ReadDocument, SaysWhichKindsOfDocumentItReads) {
+  test::TempDir dir;
+  ASSERT_EQ(mkdir((dir.path() + "/dir.old").c_str(), 0700), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"x.rtf", "a document ending in .rtf"},
+      {"x.DOCX", "a document ending in .DOCX"},
+      {"x.", "a document ending in ."},
+      {"readme", "a document without a file name extension"},
+      {"dir.old/readme", "a document without a file name extension"},
+  };
+  for (const auto& [name, kind] : cases) {
+    const std::string path = dir.write(name, PROBE);
+    const Read outcome = read(path);
+    EXPECT_EQ(outcome.diagnostics.failure, path + ": " + kind + " is not read" + READ_KINDS);
+    EXPECT_EQ(outcome.diagnostics.notes, std::vector<std::string>{}) << name;
+  }
+  EXPECT_EQ(read(dir.write("a.txt", PROBE)).diagnostics.failure, "");
 }
 // clang-format on
 
@@ -202,15 +225,57 @@ TEST_F(Conversion, KeepsThePrivateFolderWhenAsked) {
 
 TEST_F(Conversion, FailsWithoutAConverterOrAPlaceForItsOutput) {
   const std::string pdf = dir_.write("report.pdf", "%PDF");
-  EXPECT_EQ(convert(pdf).result, 0);  // no converter installed
+  Read outcome = convert(pdf);  // no converter installed
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.diagnostics.failure, pdf + ": the PDF converter " + data_dir_ +
+                                             "vrncvpdf.exe cannot be started: No such file or "
+                                             "directory");
   EXPECT_TRUE(tmp_entries().empty());
 
   install("vrncvpdf.exe");
   temp_html_path_ = "";
-  EXPECT_EQ(convert(pdf).result, 0);
+  outcome = convert(pdf);
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.diagnostics.failure, pdf + ": no temporary folder for its conversion");
   temp_html_path_ = dir_.path() + "/missing/vrncv.html";
-  EXPECT_EQ(convert(pdf).result, 0);
+  outcome = convert(pdf);
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.diagnostics.failure, pdf + ": cannot make a private folder for its " +
+                                             "conversion in " + dir_.path() +
+                                             "/missing: No such file or directory");
   EXPECT_FALSE(fs::exists(dir_.path() + "/args"));
+}
+
+// How the converter ended, when it wrote nothing; its own lines on our standard error
+// stay as they are.
+TEST_F(Conversion, SaysHowAConverterThatWroteNothingEnded) {
+  const std::string doc = dir_.write("letter.doc", "DOC");
+  const std::string program = data_dir_ + "vrncvwrd.exe";
+  struct Case {
+    std::string script;
+    std::string ending;  // empty: it wrote its output, which is read
+    std::string own_line;
+  };
+  const Case cases[] = {
+      {"echo 'vrncvwrd.exe: no Word document' >&2; exit 1", "failed with exit status 1",
+       "vrncvwrd.exe: no Word document\n"},
+      {"exit 0", "wrote nothing", ""},
+      {"kill -9 $$", "was ended by signal 9", ""},
+      {"echo '<p>Ein Satz hier.' > \"$2\"; exit 3", "", ""},
+  };
+  for (const Case& c : cases) {
+    dir_.write("Deskmind/vrncvwrd.exe", "#!/bin/sh\n" + c.script + "\n");
+    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+    const Read outcome = convert(doc);
+    EXPECT_EQ(outcome.result, c.ending.empty() ? 1 : 0) << c.script;
+    EXPECT_EQ(outcome.diagnostics.failure,
+              c.ending.empty() ? "" : doc + ": the Word converter " + program + " " + c.ending);
+    EXPECT_EQ(test::read_file(dir_.path() + "/stderr"), c.own_line) << c.script;
+    EXPECT_TRUE(tmp_entries().empty());
+  }
+  ASSERT_EQ(chmod(program.c_str(), 0644), 0);
+  EXPECT_EQ(convert(doc).diagnostics.failure,
+            doc + ": the Word converter " + program + " cannot be started: Permission denied");
 }
 
 TEST_F(Conversion, RefusesPathsThatWouldNotFitTheArgumentBuffers) {
@@ -224,7 +289,11 @@ TEST_F(Conversion, RefusesPathsThatWouldNotFitTheArgumentBuffers) {
   EXPECT_EQ(args()[1], fits);
   fs::remove(dir_.path() + "/args");
 
-  EXPECT_EQ(convert(stem + std::string(1022 - stem.size() - 4, 'x') + ".pdf").result, 0);
+  const std::string too_long = stem + std::string(1022 - stem.size() - 4, 'x') + ".pdf";
+  const Read refused = convert(too_long);
+  EXPECT_EQ(refused.result, 0);
+  EXPECT_EQ(refused.diagnostics.failure,
+            too_long + ": a path of its conversion is longer than 1023 bytes");
   const std::string long_temp = tmp_ + "/" + std::string(1022 - tmp_.size() - 1, 't');
   temp_html_path_ = long_temp;
   EXPECT_EQ(convert(fits, 1).result, 0);

@@ -70,7 +70,7 @@ TEST(ReadEntity, CollectsUpToASemicolonASpaceOrTheEnd) {
   };
   for (const Case& c : cases) {
     test::ByteStream input(c.input);
-    std::vector<char> name(ENTITY_BUFFER_SIZE, '#');
+    std::vector<char> name(READER_BUFFER_SIZE, '#');
     const std::size_t length = read_entity(name.data(), input.stream());
     EXPECT_EQ(std::string(name.data(), length), c.name) << c.input.substr(0, 20);
     EXPECT_EQ(name[length], '\0');

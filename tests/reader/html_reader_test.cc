@@ -269,15 +269,24 @@ TEST(HtmlReader, FailsOnlyWithoutAFile) {
   test::TempDir dir;
   const std::string directory = dir.path() + "/folder.htm";
   ASSERT_TRUE(std::filesystem::create_directory(directory));
-  for (const std::string& path : {""s, dir.path() + "/missing.htm", directory}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},  // nothing to say why: there is no file
+      {dir.path() + "/missing.htm", ": cannot open: No such file or directory"},
+      {directory, ": cannot open: Is a directory"},
+  };
+  for (const auto& [path, failure] : cases) {
     auto document = std::make_unique<Document>();
     document->path = path;
     document->title = "old";
-    EXPECT_EQ(read_html(*document), 0) << path;
-    EXPECT_EQ(read_doc_html(*document, path.c_str()), 0) << path;
-    EXPECT_EQ(read_pdf_html(*document, path.c_str()), 0) << path;
+    Diagnostics diagnostics[3];
+    EXPECT_EQ(read_html(*document, &diagnostics[0]), 0) << path;
+    EXPECT_EQ(read_doc_html(*document, path.c_str(), &diagnostics[1]), 0) << path;
+    EXPECT_EQ(read_pdf_html(*document, path.c_str(), &diagnostics[2]), 0) << path;
     EXPECT_EQ(document->title, "old");
     EXPECT_EQ(document->sentences, nullptr);
+    for (const Diagnostics& d : diagnostics) {
+      EXPECT_EQ(d.failure, failure.empty() ? "" : path + failure);
+    }
   }
 }
 

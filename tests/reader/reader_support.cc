@@ -10,7 +10,7 @@
 namespace varneth::test {
 
 ByteStream::ByteStream(const std::string& bytes)
-    : stream_(FilePtr(open_document(dir_.write("bytes", bytes).c_str()))) {}
+    : stream_(open_for_reading(dir_.write("bytes", bytes).c_str())) {}
 
 std::string ByteStream::rest() {
   std::string rest;
@@ -34,22 +34,23 @@ ReadResult read_bytes(ReaderKind kind, const std::string& bytes) {
   const std::string path = dir.write(kind == ReaderKind::text ? "doc.txt" : "doc.htm", bytes);
   auto document = std::make_unique<Document>();
   document->path = path;
+  Diagnostics diagnostics;
   int16_t result = 0;
   switch (kind) {
     case ReaderKind::html:
-      result = read_html(*document);
+      result = read_html(*document, &diagnostics);
       break;
     case ReaderKind::word_html:
-      result = read_doc_html(*document, path.c_str());
+      result = read_doc_html(*document, path.c_str(), &diagnostics);
       break;
     case ReaderKind::pdf_html:
-      result = read_pdf_html(*document, path.c_str());
+      result = read_pdf_html(*document, path.c_str(), &diagnostics);
       break;
     case ReaderKind::text:
-      result = read_text(*document);
+      result = read_text(*document, &diagnostics);
       break;
   }
-  return {result, sentence_texts(*document), document->title};
+  return {result, sentence_texts(*document), document->title, diagnostics, path};
 }
 
 std::string fixture_path(const std::string& name) {

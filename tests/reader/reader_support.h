@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "common/diagnostics.h"
 #include "common/records.h"
 #include "reader/text_stream.h"
 #include "support/temp_dir.h"
 
 namespace varneth::test {
 
-// A TextStream over a document file that holds `bytes`, opened as documents are.
+// A TextStream over a document file that holds `bytes`.
 class ByteStream {
  public:
   explicit ByteStream(const std::string& bytes);
@@ -33,12 +34,15 @@ struct ReadResult {
   int16_t result;
   std::vector<std::string> sentences;
   std::optional<std::string> title;
+  Diagnostics diagnostics;
+  std::string path;  // of the file read
 };
 
 // The texts of the Document's Sentences in order; checks that sentence_count agrees.
 std::vector<std::string> sentence_texts(const Document& document);
 
-// Writes `bytes` to a file in a private folder and reads it with `kind`.
+// Writes `bytes` to a file in a private folder and reads it with `kind`, recording
+// its diagnostics.
 ReadResult read_bytes(ReaderKind kind, const std::string& bytes);
 
 // A fixture file of tests/reader/fixtures.

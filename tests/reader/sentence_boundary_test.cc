@@ -136,7 +136,7 @@ TEST(CloseSentence, AppendsInOrderAndLinksTheLastSentence) {
   EXPECT_EQ(last, document->sentences->next->next.get());
   EXPECT_EQ(last->next, nullptr);
   EXPECT_EQ(last->score, 0);
-  EXPECT_EQ(last->profile.bins[0], 0);
+  EXPECT_TRUE(last->profile.nonzero.empty());
 }
 
 // The end of a pass takes what is pending without the tests for a false end.

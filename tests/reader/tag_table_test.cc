@@ -11,7 +11,7 @@ namespace varneth {
 namespace {
 
 std::string normalized(const std::string& tag) {
-  std::vector<char> buffer(TAG_BUFFER_SIZE, '\0');
+  std::vector<char> buffer(READER_BUFFER_SIZE, '\0');
   tag.copy(buffer.data(), tag.size());
   normalize_tag(buffer.data());
   return buffer.data();
@@ -122,7 +122,7 @@ struct ReadCase {
 void expect_reads(void (*read)(char*, TextStream&), const std::vector<ReadCase>& cases) {
   for (const ReadCase& c : cases) {
     test::ByteStream input(c.input);
-    std::vector<char> tag(TAG_BUFFER_SIZE, '#');
+    std::vector<char> tag(READER_BUFFER_SIZE, '#');
     read(tag.data(), input.stream());
     EXPECT_EQ(std::string(tag.data()), c.tag) << c.input.substr(0, 20);
     EXPECT_EQ(input.rest(), c.rest);

@@ -88,12 +88,19 @@ TEST(TextReader, FailsOnlyWithoutAFile) {
   test::TempDir dir;
   const std::string directory = dir.path() + "/folder.txt";
   ASSERT_TRUE(std::filesystem::create_directory(directory));
-  for (const std::string& path : {""s, dir.path() + "/missing.txt", directory}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},  // nothing to say why: there is no file
+      {dir.path() + "/missing.txt", ": cannot open: No such file or directory"},
+      {directory, ": cannot open: Is a directory"},
+  };
+  for (const auto& [path, failure] : cases) {
     auto document = std::make_unique<Document>();
     document->path = path;
-    EXPECT_EQ(read_text(*document), 0) << path;
+    Diagnostics diagnostics;
+    EXPECT_EQ(read_text(*document, &diagnostics), 0) << path;
     EXPECT_EQ(document->sentences, nullptr);
     EXPECT_EQ(document->sentence_count, 0);
+    EXPECT_EQ(diagnostics.failure, failure.empty() ? "" : path + failure);
   }
 }
 

@@ -55,6 +55,24 @@ TEST(TextStream, PushesOneByteBack) {
   EXPECT_EQ(stream.get(), END_OF_INPUT);
 }
 
+TEST(TextStream, CountsTheBytesTakenFromTheFile) {
+  // A CR LF pair across the edge of a 64 KiB chunk is two bytes of the file.
+  test::ByteStream input(std::string(65535, 'x') + "\r\nyz");
+  TextStream& stream = input.stream();
+  EXPECT_EQ(stream.position(), 0u);
+  for (int i = 0; i < 65535; ++i) stream.get();
+  EXPECT_EQ(stream.position(), 65535u);
+  EXPECT_EQ(stream.get(), '\n');
+  EXPECT_EQ(stream.position(), 65537u);
+  EXPECT_EQ(stream.get(), 'y');
+  stream.unget('y');  // a byte pushed back stays taken
+  EXPECT_EQ(stream.position(), 65538u);
+  EXPECT_EQ(stream.get(), 'y');
+  EXPECT_EQ(stream.get(), 'z');
+  EXPECT_EQ(stream.get(), END_OF_INPUT);
+  EXPECT_EQ(stream.position(), 65539u);
+}
+
 TEST(TextStream, EndsForGoodAtTheEndMark) {
   test::ByteStream input(
       "a\x1a"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,9 @@ namespace varneth {
 namespace {
 
 using test::bin_of;
+using test::BinValues;
 using test::make_document;
+using test::nonzero_bins;
 
 // clang-format off
 TEST(BigramIndex, DependsOnTheKindsOfTheTwoBytes) {
@@ -40,19 +41,10 @@ TEST(BigramIndex, DependsOnTheKindsOfTheTwoBytes) {
 }
 // clang-format on
 
-// The non-zero bins of a histogram.
-std::map<int, int> nonzero_bins(const BigramProfile& profile) {
-  std::map<int, int> bins;
-  for (int i = 0; i < BIGRAM_BINS; ++i) {
-    if (profile.bins[i] != 0) bins[i] = profile.bins[i];
-  }
-  return bins;
-}
-
 TEST(CountBigrams, CountsLetterPairsAndSendsPunctuationToTheCatchAllBin) {
   struct Case {
     std::string text;
-    std::map<int, int> expected;
+    BinValues expected;
   };
   const Case cases[] = {
       {"ab", {{1, 1}}},
@@ -89,27 +81,62 @@ TEST(CountBigrams, DocumentSumsItsSentencesAndPairsNeverSpanTwoSentences) {
   document->title = "cd";
   count_bigrams(*document);
   const std::vector<Sentence*> s = test::sentences_of(*document);
-  EXPECT_EQ(nonzero_bins(s[0]->profile), (std::map<int, int>{{1, 1}}));
+  EXPECT_EQ(nonzero_bins(s[0]->profile), (BinValues{{1, 1}}));
   EXPECT_TRUE(nonzero_bins(s[1]->profile).empty());
   EXPECT_TRUE(nonzero_bins(s[2]->profile).empty());
-  EXPECT_EQ(nonzero_bins(s[3]->profile), (std::map<int, int>{{bin_of('b', 'a'), 1}}));
+  EXPECT_EQ(nonzero_bins(s[3]->profile), (BinValues{{bin_of('b', 'a'), 1}}));
   // "b" + "x" and "x" + "b" are not pairs, nor is anything in the title.
   EXPECT_EQ(nonzero_bins(document->profile),
-            (std::map<int, int>{{1, 2}, {bin_of('b', 'a'), 1}, {CATCH_ALL_BIN, 1}}));
+            (BinValues{{1, 2}, {bin_of('b', 'a'), 1}, {CATCH_ALL_BIN, 1}}));
+}
+
+TEST(CountBigrams, CountsEveryBytePairWhereBigramIndexPutsIt) {
+  std::vector<std::string> texts;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+    }
+  }
+  auto document = make_document(texts);
+  count_bigrams(*document);
+  std::vector<int32_t> expected_document(BIGRAM_BINS);
+  const std::vector<Sentence*> s = test::sentences_of(*document);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const int index = bigram_index(BIGRAM_CLASSES, static_cast<unsigned char>(s[i]->text[0]),
+                                   static_cast<unsigned char>(s[i]->text[1]));
+    BinValues expected;
+    if (index < BIGRAM_BINS - 1) expected = {{index, 1}};
+    if (index == OTHER_PAIR) expected = {{CATCH_ALL_BIN, 1}};
+    for (const auto& [bin, count] : expected) expected_document[bin] += count;
+    ASSERT_EQ(nonzero_bins(s[i]->profile), expected) << "pair " << i / 256 << " " << i % 256;
+  }
+  for (int i = 0; i < BIGRAM_BINS; ++i) {
+    ASSERT_EQ(document->profile.bins[i], expected_document[i]) << "bin " << i;
+  }
 }
 
 TEST(CountBigrams, AddsToWhatTheBinsAlreadyHold) {
   auto document = make_document({"ab"});
   count_bigrams(*document);
   count_bigrams(*document);
-  EXPECT_EQ(document->sentences->profile.bins[1], 2);
+  EXPECT_EQ(nonzero_bins(document->sentences->profile), (BinValues{{1, 2}}));
   EXPECT_EQ(document->profile.bins[1], 2);
+
+  // Bins held before, between and after the counted ones stay in bin order; the
+  // Document gets only the new counts.
+  auto held = make_document({"abbc"});
+  held->sentences->profile = test::sparse_profile({{0, 5}, {bin_of('b', 'c'), 7}, {3000, 1}});
+  count_bigrams(*held);
+  EXPECT_EQ(nonzero_bins(held->sentences->profile),
+            (BinValues{{0, 5}, {1, 1}, {bin_of('b', 'b'), 1}, {bin_of('b', 'c'), 8}, {3000, 1}}));
+  EXPECT_EQ(nonzero_bins(held->profile),
+            (BinValues{{1, 1}, {bin_of('b', 'b'), 1}, {bin_of('b', 'c'), 1}}));
 }
 
 TEST(NormalizeProfiles, ScalesByOneRoundedFactorAndTruncates) {
   struct Case {
-    std::map<int, int> counts;
-    std::map<int, int> expected;
+    BinValues counts;
+    BinValues expected;
   };
   const Case cases[] = {
       {{{7, 29}}, {{7, 999999}}},
@@ -118,14 +145,14 @@ TEST(NormalizeProfiles, ScalesByOneRoundedFactorAndTruncates) {
       {{{7, 1}, {8, 2}}, {{7, 333333}, {8, 666666}}},
       {{{7, 1}}, {{7, 1000000}}},
       {{{0, 3}, {3248, 1}}, {{0, 750000}, {3248, 250000}}},
+      // A bin that comes out 0 is no longer listed in a Sentence's histogram.
+      {{{7, 1}, {8, 2000001}}, {{8, 999999}}},
       {{}, {}},
   };
   for (const Case& c : cases) {
     auto document = make_document({"x"});
-    for (const auto& [bin, count] : c.counts) {
-      document->profile.bins[bin] = count;
-      document->sentences->profile.bins[bin] = count;
-    }
+    for (const auto& [bin, count] : c.counts) document->profile.bins[bin] = count;
+    document->sentences->profile = test::sparse_profile(c.counts);
     EXPECT_EQ(normalize_profiles(*document), 1);
     EXPECT_EQ(nonzero_bins(document->profile), c.expected);
     EXPECT_EQ(nonzero_bins(document->sentences->profile), c.expected);
@@ -138,17 +165,16 @@ TEST(NormalizeProfiles, ScalesTheDocumentAndEverySentenceEachByItsOwnTotal) {
   normalize_profiles(*document);
   const std::vector<Sentence*> s = test::sentences_of(*document);
   // "abab": ab 2, ba 1 of 3 pairs.
-  EXPECT_EQ(nonzero_bins(s[0]->profile),
-            (std::map<int, int>{{1, 666666}, {bin_of('b', 'a'), 333333}}));
+  EXPECT_EQ(nonzero_bins(s[0]->profile), (BinValues{{1, 666666}, {bin_of('b', 'a'), 333333}}));
   EXPECT_TRUE(nonzero_bins(s[1]->profile).empty());
   // "cd, ab": cd, ab and two catch-all pairs.
   EXPECT_EQ(nonzero_bins(s[2]->profile),
-            (std::map<int, int>{{1, 250000}, {bin_of('c', 'd'), 250000}, {CATCH_ALL_BIN, 500000}}));
+            (BinValues{{1, 250000}, {bin_of('c', 'd'), 250000}, {CATCH_ALL_BIN, 500000}}));
   // The Document's 7 pairs: ab 3, ba 1, cd 1, catch-all 2.
-  EXPECT_EQ(nonzero_bins(document->profile), (std::map<int, int>{{1, 428571},
-                                                                 {bin_of('b', 'a'), 142857},
-                                                                 {bin_of('c', 'd'), 142857},
-                                                                 {CATCH_ALL_BIN, 285714}}));
+  EXPECT_EQ(nonzero_bins(document->profile), (BinValues{{1, 428571},
+                                                        {bin_of('b', 'a'), 142857},
+                                                        {bin_of('c', 'd'), 142857},
+                                                        {CATCH_ALL_BIN, 285714}}));
 }
 
 }  // namespace

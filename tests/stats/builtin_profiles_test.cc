@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stats/language_profile.h"
+#include "stats/profile_format.h"
 #include "support/temp_dir.h"
 #include "support/test_documents.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stats/bigram_histogram.h"
+#include "stats/profile_format.h"
 #include "support/temp_dir.h"
 #include "support/test_documents.h"
 
@@ -129,13 +130,28 @@ TEST(SubtractProfile, KeepsOnlyExcessesOfAtLeastTwo) {
     auto weights = make_profile();
     weights->bins[9] = c.weight;
     document->profile.bins[9] = c.bin;
-    document->sentences->profile.bins[9] = c.bin;
+    document->sentences->profile = test::sparse_profile({{9, c.bin}});
     EXPECT_EQ(subtract_profile(*document, *weights), 1);
     EXPECT_EQ(document->profile.bins[9], c.expected) << c.bin << " - " << c.weight;
-    EXPECT_EQ(document->sentences->profile.bins[9], c.expected) << c.bin << " - " << c.weight;
+    EXPECT_EQ(bin_value(document->sentences->profile, 9), c.expected) << c.bin << " - " << c.weight;
   }
 }
 // clang-format on
+
+TEST(SubtractProfile, RaisesTheEmptyBinsOfASentenceInBinOrder) {
+  // Negative weights raise bins the Sentence does not list, before, between and after
+  // the bins it does.
+  auto document = make_document({"x"});
+  document->sentences->profile = test::sparse_profile({{5, 100}, {20, 3}});
+  auto weights = make_profile();
+  for (const auto& [bin, weight] : test::BinValues{{3, -5}, {5, 10}, {10, -3}, {20, 1}, {30, -2}}) {
+    weights->bins[bin] = weight;
+  }
+  subtract_profile(*document, *weights);
+  EXPECT_EQ(test::nonzero_bins(document->sentences->profile),
+            (test::BinValues{{3, 5}, {5, 90}, {10, 3}, {20, 2}, {30, 2}}));
+  EXPECT_EQ(test::nonzero_bins(document->profile), (test::BinValues{{3, 5}, {10, 3}, {30, 2}}));
+}
 
 // A Document of the given texts, counted and normalised as the pipeline does.
 test::DocumentPtr counted(const std::vector<std::string>& texts) {
@@ -172,10 +188,8 @@ TEST(ChooseLanguage, WeightsWithTheBuiltInProfileOfTheChosenLanguage) {
   EXPECT_EQ(document->profile.language, 0);
   for (int i = 0; i < BIGRAM_BINS; ++i) {
     ASSERT_EQ(document->profile.bins[i], expected->profile.bins[i]) << i;
-    ASSERT_EQ(document->sentences->next->profile.bins[i],
-              expected->sentences->next->profile.bins[i])
-        << i;
   }
+  EXPECT_EQ(document->sentences->next->profile.nonzero, expected->sentences->next->profile.nonzero);
 }
 // clang-format on
 

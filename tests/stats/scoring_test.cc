@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
 #include "support/test_documents.h"
 
 namespace varneth {
@@ -24,6 +27,12 @@ std::string text_with(int letters, int brackets) {
 // Sets `count` bins from `first` on to `value`.
 void fill(BigramProfile& profile, int first, int count, int32_t value) {
   for (int i = first; i < first + count; ++i) profile.bins[i] = value;
+}
+
+void fill(SparseProfile& profile, int first, int count, int32_t value) {
+  test::BinValues bins = test::nonzero_bins(profile);
+  for (int i = first; i < first + count; ++i) bins.emplace_back(i, value);
+  profile = test::sparse_profile(bins);
 }
 
 TEST(Similarity, IsTheCoveredShareOfTheSecondHistogram) {
@@ -67,7 +76,7 @@ TEST(Similarity, HostileWeightsWrapAroundAsIn32Bits) {
   EXPECT_EQ(bigram_similarity(*first, *second), 1000000LL * 1000000 / 2147480399);
 }
 
-TEST(Similarity, OfWeightedPairsAgreesWithTheFullPassBothWays) {
+TEST(Similarity, OfWeightedSentencesAgreesWithTheFullPassBothWays) {
   std::mt19937 random(7);
   auto a = make_profile();
   auto b = make_profile();
@@ -80,10 +89,12 @@ TEST(Similarity, OfWeightedPairsAgreesWithTheFullPassBothWays) {
       b->bins[random() % spread] = static_cast<int32_t>(random() % 90000) + 2;
     }
     if (round == 1) *b = BigramProfile{};  // an empty histogram counts as 1,000,000
-    const NonzeroBins a_bins = nonzero_bins(*a);
-    const NonzeroBins b_bins = nonzero_bins(*b);
-    EXPECT_EQ(weighted_pair_similarity(*a, a_bins, b_bins, true), bigram_similarity(*a, *b));
-    EXPECT_EQ(weighted_pair_similarity(*a, a_bins, b_bins, false), bigram_similarity(*b, *a));
+    const SparseProfile sparse_a = test::sparse_profile(test::nonzero_bins(*a));
+    const SparseProfile sparse_b = test::sparse_profile(test::nonzero_bins(*b));
+    EXPECT_EQ(weighted_similarity(a->bins, sparse_b, similarity_total(sparse_b)),
+              bigram_similarity(*a, *b));
+    EXPECT_EQ(weighted_similarity(a->bins, sparse_b, similarity_total(sparse_a)),
+              bigram_similarity(*b, *a));
   }
 }
 
@@ -156,10 +167,47 @@ TEST(ScoreSentences, TruncatesEachStep) {
   // Sentence: overlap 100,001 + 5 in two of the four bins gives 100,006 × 2 / 4 = 50,003;
   // a short text halves it to 25,001.
   auto a = make_document({"short"});
-  a->sentences->profile.bins[0] = 200000;
-  a->sentences->profile.bins[3] = 5;
+  a->sentences->profile = test::sparse_profile({{0, 200000}, {3, 5}});
   score_sentences(*a, *b);
   EXPECT_EQ(a->sentences->score, 1000000 - 3 * 25001);
+}
+
+// A Sentence's score taken over every bin of its histogram in flat form.
+int32_t score_over_every_bin(const BigramProfile& s, const std::string& text,
+                             const BigramProfile& b) {
+  int64_t total = 0, o = 0, positive = 0, shared = 0;
+  for (int i = 0; i < BIGRAM_BINS; ++i) {
+    total += std::abs(b.bins[i]);
+    positive += b.bins[i] > 0 ? 1 : 0;
+    if (b.bins[i] == 0) continue;
+    o += std::min(s.bins[i], b.bins[i]);
+    shared += s.bins[i] > 0 ? 1 : 0;
+  }
+  if (total == 0) total = 1000000;
+  if (positive > 0) o = o * shared / positive;
+  const auto letters =
+      std::count_if(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); });
+  if (letters < 15 || std::count(text.begin(), text.end(), '[') > 3) o /= 2;
+  return static_cast<int32_t>(1000000 - (1000000 / total) * o);
+}
+
+TEST(ScoreSentences, AgreeWithAPassOverEveryBin) {
+  // References with negative and zero bins, which a Sentence's unlisted bins overlap.
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    const int spread = round % 3 == 0 ? 30 : BIGRAM_BINS;
+    const std::string text = round % 2 ? text_with(20, round % 5) : text_with(10, 0);
+    auto a = make_document({text});
+    auto b = make_document({});
+    auto flat = make_profile();
+    for (int k = 0; k < 60; ++k) {
+      b->profile.bins[random() % spread] = static_cast<int32_t>(random() % 100001) - 50000;
+      flat->bins[random() % spread] = static_cast<int32_t>(random() % 60001) - 10000;
+    }
+    a->sentences->profile = test::sparse_profile(test::nonzero_bins(*flat));
+    score_sentences(*a, *b);
+    ASSERT_EQ(a->sentences->score, score_over_every_bin(*flat, text, b->profile)) << round;
+  }
 }
 
 TEST(ScoreSentences, FormsTheCoverageProductIn64Bits) {
@@ -271,9 +319,18 @@ TEST(BuildRankList, GivesTheOrderOfLinearInsertionOnRandomScores) {
 TEST(BuildRankList, ReplacesAnExistingList) {
   auto document = document_with_scores({2, 1});
   build_rank_list(*document);
+  for (RankNode* node = document->rank_list.get(); node != nullptr; node = node->next.get()) {
+    node->excluded = 1;
+  }
   test::sentences_of(*document)[0]->score = 0;
   build_rank_list(*document);
-  EXPECT_EQ(rank_order(*document), (std::vector<int>{0, 1}));
+  EXPECT_EQ(rank_order(*document), (std::vector<int>{0, 1}));  // and no node excluded
+
+  // A Sentence more than the list had nodes.
+  test::sentences_of(*document)[1]->next = std::make_unique<Sentence>();
+  test::sentences_of(*document)[2]->score = -1;
+  build_rank_list(*document);
+  EXPECT_EQ(rank_order(*document), (std::vector<int>{2, 0, 1}));
 }
 
 TEST(SetQuartileScore, TakesTheScoreAtThreeQuartersOrTheLast) {

@@ -6,26 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "support/summarize_call.h"
 #include "support/temp_dir.h"
 
 namespace varneth {
 namespace {
 
-struct Summary {
-  int32_t result;
-  std::string text;
-};
+using test::call_summarize;
+using test::SummarizeCall;
+using test::SummarizeOutcome;
 
-Summary run(const std::string& input, const char* reference, int32_t out_size = 64000,
-            int32_t html_output = 0, const std::string& data_dir = "/nowhere/prog") {
-  std::vector<char> buffer(64000, '\0');
-  OutputBuffer out{buffer.data(), 0};
-  testing::internal::CaptureStdout();  // the "Anzahl" line of percent mode
-  const int32_t result = summarize(data_dir.c_str(), input.c_str(), "", reference, out, out_size, 1,
-                                   100, 50, 5, 0, 0, 0, html_output);
+const std::string EXAMPLES = std::string(VARNETH_SOURCE_DIR) + "/examples/";
+const std::string GOLDEN = std::string(VARNETH_SOURCE_DIR) + "/tests/golden/";
+constexpr const char* NO_SUMMARY = "Zusammenfassung konnte nicht erstellt werden";
+
+// Every sentence in percent mode, whose count line is caught and dropped.
+SummarizeOutcome summarize_all(SummarizeCall call) {
+  call.percent_mode = 1;
+  call.amount = 100;
+  testing::internal::CaptureStdout();
+  SummarizeOutcome outcome = call_summarize(call);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(buffer[static_cast<std::size_t>(out.length)], '\0');
-  return {result, std::string(out.data, static_cast<std::size_t>(out.length))};
+  EXPECT_TRUE(outcome.terminated);
+  return outcome;
 }
 
 TEST(Summarize, ChecksBothFilesBeforeReading) {
@@ -34,33 +37,36 @@ TEST(Summarize, ChecksBothFilesBeforeReading) {
   const std::string missing = dir.path() + "/missing.txt";
   const std::string missing_ref = dir.path() + "/missing.htm";
 
-  Summary summary = run(missing, nullptr);
+  SummarizeOutcome summary = summarize_all({.input_path = missing});
   EXPECT_EQ(summary.result, -1);
   EXPECT_EQ(summary.text, "Error " + missing + " file not found \n");
 
-  summary = run(input, missing_ref.c_str());
+  summary = summarize_all({.input_path = input, .reference_path = missing_ref});
   EXPECT_EQ(summary.result, -1);
   EXPECT_EQ(summary.text, "Error " + missing_ref + " file not found");
 
-  summary = run(missing, missing_ref.c_str());
+  summary = summarize_all({.input_path = missing, .reference_path = missing_ref});
   EXPECT_EQ(summary.text, "Error " + missing + " file not found \n");
 }
 
 TEST(Summarize, ReportsADocumentWithoutSummary) {
   test::TempDir dir;
   const std::string input = dir.write("a.rtf", "Ein Satz mit Text.");
-  for (const char* reference : {static_cast<const char*>(nullptr), ""}) {
-    const Summary summary = run(input, reference);
+  for (const std::optional<std::string>& reference : {std::optional<std::string>(), {""}}) {
+    const SummarizeOutcome summary =
+        summarize_all({.input_path = input, .reference_path = reference});
     EXPECT_EQ(summary.result, -1);
-    EXPECT_EQ(summary.text, "Zusammenfassung konnte nicht erstellt werden");
+    EXPECT_EQ(summary.text, NO_SUMMARY);
   }
   // A path that does not fit a settings field is refused rather than cut.
-  const Summary too_long = run(dir.path() + "/" + std::string(1100, 'x') + ".txt", nullptr);
-  EXPECT_EQ(too_long.text, "Zusammenfassung konnte nicht erstellt werden");
+  const SummarizeOutcome too_long =
+      summarize_all({.input_path = dir.path() + "/" + std::string(1100, 'x') + ".txt"});
+  EXPECT_EQ(too_long.text, NO_SUMMARY);
 }
 
 TEST(Summarize, CutsAMessageToTheBuffer) {
-  const Summary summary = run("/nowhere/missing.txt", nullptr, 12);
+  const SummarizeOutcome summary =
+      call_summarize({.input_path = "/nowhere/missing.txt", .out_size = 12});
   EXPECT_EQ(summary.text, "Error /nowh");  // 11 bytes and the terminator
 }
 
@@ -68,11 +74,13 @@ TEST(Summarize, WritesHtmlParagraphsWhenAskedTo) {
   test::TempDir dir;
   const std::string input =
       dir.write("a.htm", "<p>Caf&eacute;s &amp; Bars sind voll.<p>Der Wein ist gut und teuer.");
-  std::vector<char> buffer(64000, '\0');
-  OutputBuffer out{buffer.data(), 0};
-  EXPECT_EQ(summarize("/nowhere/", input.c_str(), "", nullptr, out, 64000, 0, 2, 50, 5, 1, 0, 0, 1),
-            0);
-  EXPECT_EQ(std::string(out.data, static_cast<std::size_t>(out.length)),
+  const SummarizeOutcome summary = call_summarize({.data_dir = "/nowhere/",
+                                                   .input_path = input,
+                                                   .amount = 2,
+                                                   .original_order = 1,
+                                                   .html_output = 1});
+  EXPECT_EQ(summary.result, 0);
+  EXPECT_EQ(summary.text,
             "<p>Caf&eacute;s &amp;Bars sind voll.</p><p>Der Wein ist gut und teuer.</p>");
 }
 
@@ -80,13 +88,98 @@ TEST(Summarize, LooksForTheProfileFileInTheDataDirectory) {
   // A profile file that holds the English profile makes an English document German,
   // which changes its summary; what follows the last separator of data_dir is ignored.
   test::TempDir dir;
-  const std::string input = std::string(VARNETH_SOURCE_DIR) + "/examples/lighthouses.txt";
-  const std::string plain = run(input, nullptr).text;
+  const std::string input = EXAMPLES + "lighthouses.txt";
+  const std::string plain = summarize_all({.input_path = input}).text;
   std::filesystem::copy_file(std::string(VARNETH_SOURCE_DIR) + "/data/profiles/varneth.en",
                              dir.path() + "/varneth.de");
-  EXPECT_NE(run(input, nullptr, 64000, 0, dir.path() + "/tool.exe").text, plain);
-  EXPECT_NE(run(input, nullptr, 64000, 0, dir.path() + "/").text, plain);
-  EXPECT_EQ(run(input, nullptr, 64000, 0, dir.path()).text, plain);
+  for (const std::string& data_dir : {dir.path() + "/tool.exe", dir.path() + "/"}) {
+    EXPECT_NE(summarize_all({.data_dir = data_dir, .input_path = input}).text, plain) << data_dir;
+  }
+  EXPECT_EQ(summarize_all({.data_dir = dir.path(), .input_path = input}).text, plain);
+}
+
+// A failure is recorded exactly when the call fails with a message; a summary that is
+// empty for a threshold, or cut at the buffer, gets a note.
+TEST(Summarize, RecordsWhyItFailedOrWhatItLeftOut) {
+  test::TempDir dir;
+  const std::string empty = dir.write("empty.txt", " . ");
+  const std::string missing = dir.path() + "/missing.txt";
+  const std::string kaffee = EXAMPLES + "kaffee.txt";
+  const std::string handel = GOLDEN + "kaffeehandel.txt";
+  const std::string one = GOLDEN + "one_sentence.txt";
+  const std::string sentence = "Nur ein einziger Satz steht in dieser Datei.";
+  ASSERT_EQ(test::read_file(one).substr(0, sentence.size()), sentence);
+  struct Case {
+    const char* name;
+    SummarizeCall call;
+    std::string failure;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"a summary", {.input_path = kaffee}, "", {}},
+      {"a missing document",
+       {.input_path = missing, .reference_path = handel},
+       missing + ": cannot open the document: No such file or directory",
+       {}},
+      {"a folder as reference",
+       {.input_path = kaffee, .reference_path = dir.path()},
+       dir.path() + ": cannot open the reference document: Is a directory",
+       {}},
+      {"no sentence", {.input_path = empty}, empty + ": no sentence found in the document", {}},
+      {"no sentence in the reference",
+       {.input_path = kaffee, .reference_path = empty},
+       empty + ": no sentence found in the reference document",
+       {}},
+      {"a path too long",
+       {.input_path = std::string(1024, 'x')},
+       "a path given is longer than 1023 bytes",
+       {}},
+      {"the best sentence below -s",
+       {.input_path = kaffee, .min_relevance = 101},
+       "",
+       {kaffee + ": empty summary: the best sentence's relevance is 100 %, below the minimum "
+                 "of 101 % (-s)"}},
+      {"the document below -d",
+       {.input_path = kaffee,
+        .reference_path = handel,
+        .min_relevance = 0,
+        .min_doc_relevance = 45},
+       "",
+       {kaffee + ": empty summary: the document's relevance is 44 %, below the minimum of 45 % "
+                 "(-d)"}},
+      {"both below",
+       {.input_path = kaffee,
+        .reference_path = handel,
+        .min_relevance = 36,
+        .min_doc_relevance = 45},
+       "",
+       {kaffee + ": empty summary: the best sentence's relevance is 35 %, below the minimum of "
+                 "36 % (-s); the document's relevance is 44 %, below the minimum of 45 % (-d)"}},
+      // The reserve of 21 bytes is checked before each byte of a sentence.
+      {"a sentence that just fits",
+       {.input_path = one, .out_size = static_cast<int32_t>(sentence.size()) + 20, .quiet = 1},
+       "",
+       {}},
+      {"a sentence one byte too long",
+       {.input_path = one, .out_size = static_cast<int32_t>(sentence.size()) + 19, .quiet = 1},
+       "",
+       {one + ": the summary is cut short at the " + std::to_string(sentence.size() + 19) +
+        "-byte limit of the output"}},
+      {"an HTML paragraph one byte too long",
+       {.input_path = one,
+        .out_size = 3 + static_cast<int32_t>(sentence.size()) + 19,
+        .html_output = 1},
+       "",
+       {one + ": the summary is cut short at the " + std::to_string(sentence.size() + 22) +
+        "-byte limit of the output"}},
+  };
+  for (const Case& c : cases) {
+    const SummarizeOutcome outcome = call_summarize(c.call);
+    EXPECT_EQ(outcome.diagnostics.failure, c.failure) << c.name;
+    EXPECT_EQ(outcome.diagnostics.notes, c.notes) << c.name;
+    // A failure leaves its message; a failed threshold leaves the buffer empty.
+    EXPECT_EQ(outcome.result == -1 && !outcome.text.empty(), !c.failure.empty()) << c.name;
+  }
 }
 
 }  // namespace

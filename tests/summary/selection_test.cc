@@ -12,7 +12,7 @@ namespace {
 
 using test::chosen_indices;
 using test::make_scored_document;
-using test::SentenceSpec;
+using test::SentenceSetup;
 using Bins = std::vector<std::pair<int, int32_t>>;
 
 // X and W are similar both ways, X against Y only with X first; Z is like nothing.
@@ -41,7 +41,7 @@ int32_t select_quietly(Document& document, int32_t n, int32_t p, std::string* pr
 TEST(Selection, MarksRepeatsInDocumentOrder) {
   struct Case {
     const char* name;
-    std::vector<SentenceSpec> sentences;
+    std::vector<SentenceSetup> sentences;
     std::vector<int> redundant;
   };
   const std::string text = "Ein Satz.";
@@ -77,7 +77,7 @@ TEST(Selection, MarksRepeatsInDocumentOrder) {
 TEST(Selection, ChoosesBestFirstAndFillsUp) {
   struct Case {
     const char* name;
-    std::vector<SentenceSpec> sentences;
+    std::vector<SentenceSetup> sentences;
     int32_t n;
     std::vector<int> chosen;
   };
@@ -132,9 +132,9 @@ TEST(Selection, TurnsAPercentageIntoABudgetAndPrintsIt) {
       {200, 2147483647, 2147483647},
   };
   for (const Case& c : cases) {
-    std::vector<SentenceSpec> specs;
-    for (int i = 0; i < c.sentences; ++i) specs.push_back({"Ein Satz.", i + 1, X});
-    auto document = make_scored_document(specs);
+    std::vector<SentenceSetup> setups;
+    for (int i = 0; i < c.sentences; ++i) setups.push_back({"Ein Satz.", i + 1, X});
+    auto document = make_scored_document(setups);
     std::string printed;
     EXPECT_EQ(select_quietly(*document, 7, c.p, &printed), c.n);
     EXPECT_EQ(printed, "Anzahl " + std::to_string(c.n) + "\n");
@@ -178,7 +178,7 @@ Marks select_and_collect(Document& document) {
 TEST(Selection, MarksRepeatsAsComparingEveryPairWould) {
   struct Case {
     const char* name;
-    std::vector<SentenceSpec> sentences;
+    std::vector<SentenceSetup> sentences;
     Marks marks;
   };
   const std::string text = "Ein Satz.";
@@ -216,7 +216,7 @@ TEST(Selection, MarksRepeatsAsComparingEveryPairWould) {
 
 TEST(Selection, MarksALineRepeatedThousandsOfTimesThroughout) {
   // The first is marked for its four equal followers, every other one as a follower.
-  std::vector<SentenceSpec> sentences;
+  std::vector<SentenceSetup> sentences;
   for (int i = 0; i < 5000; ++i) sentences.push_back({"Ein Satz.", i + 1, X});
   auto document = make_scored_document(sentences);
   const Marks marks = select_and_collect(*document);

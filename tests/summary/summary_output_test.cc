@@ -11,7 +11,7 @@ namespace varneth {
 namespace {
 
 using test::make_scored_document;
-using test::SentenceSpec;
+using test::SentenceSetup;
 
 struct Written {
   int32_t result;
@@ -21,7 +21,7 @@ struct Written {
 // The input's Sentences, which of them are chosen, the reference's anchors `lo` and
 // `q`, its score, and the input's score (without a reference the two are equal).
 struct Fixture {
-  std::vector<SentenceSpec> sentences;
+  std::vector<SentenceSetup> sentences;
   std::vector<int> chosen;
   int32_t lo, q, ref_score;
   int32_t input_score = 0;
@@ -47,11 +47,11 @@ Written write(const Fixture& fixture, OutputOptions options, int32_t out_size = 
 }
 
 OutputOptions ranked(int32_t n, int32_t min_relevance = 50, int32_t min_doc = 5) {
-  return {n, min_relevance, min_doc, 0, 0, 0};
+  return {.n = n, .min_relevance = min_relevance, .min_doc_relevance = min_doc};
 }
 
 // Scores on the scale lo = 100000 (100 %) to q = 200000 (0 %).
-const std::vector<SentenceSpec> THREE = {
+const std::vector<SentenceSetup> THREE = {
     {"Der erste Satz.", 100000}, {"Der zweite Satz.", 127000}, {"Der dritte Satz.", 150000}};
 
 TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
@@ -68,7 +68,7 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
        {0, "100 %\nDer erste Satz.\n\n73 %\nDer zweite Satz."}},
       {"quiet",
        {THREE, {0, 1}, 100000, 200000, 100000},
-       {2, 50, 5, 0, 1, 0},
+       {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .quiet = 1},
        {0, "Der erste Satz.\n\nDer zweite Satz."}},
       {"a relevance of exactly the threshold is printed",
        {THREE, {0, 1, 2}, 100000, 200000, 100000},
@@ -115,6 +115,14 @@ TEST(SummaryOutput, WritesRankedSentencesWithTheirRelevance) {
         100000},
        ranked(2, -100),
        {0, "100 %\nGut und richtig.\n\n-50 %\nSchlecht und falsch."}},
+      {"4000 bytes are printed, 4001 only get their relevance line",
+       {{{std::string(4001, 'b'), 100000}, {std::string(4000, 'a'), 127000}},
+        {0, 1},
+        100000,
+        200000,
+        100000},
+       ranked(2),
+       {0, "100 %\n73 %\n" + std::string(4000, 'a')}},
       {"a text with NUL bytes is written whole",
        {{{std::string("Ein\0Satz.", 9), 100000}}, {0}, 100000, 200000, 100000},
        ranked(1),
@@ -132,18 +140,24 @@ TEST(SummaryOutput, PassesOverAScoreEqualToTheOneBefore) {
   const Fixture fixture{
       {{"Der erste Satz.", 100000}, {"Der zweite Satz.", 100000}}, {0, 1}, 100000, 200000, 100000};
   EXPECT_EQ(write(fixture, ranked(2)).text, "100 %\nDer zweite Satz.\n\n100 %\n");
-  EXPECT_EQ(write(fixture, {2, 50, 5, 1, 0, 0}).text, "Der erste Satz.\n\nDer zweite Satz.");
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .original_order = 1})
+          .text,
+      "Der erste Satz.\n\nDer zweite Satz.");
 }
 
 TEST(SummaryOutput, WritesDocumentOrderWithoutThresholds) {
   const Fixture fixture{THREE, {2, 0}, 100000, 200000, 100000};
-  const OutputOptions strict{5, 101, 101, 1, 0, 0};
+  const OutputOptions strict{
+      .n = 5, .min_relevance = 101, .min_doc_relevance = 101, .original_order = 1};
   const Written written = write(fixture, strict);
   EXPECT_EQ(written.result, 0);
   EXPECT_EQ(written.text, "Der erste Satz.\n\nDer dritte Satz.");
 
   const Fixture too_long{{{std::string(4001, 'a'), 1}, {"Kurz und gut.", 2}}, {0, 1}, 1, 2, 1};
   EXPECT_EQ(write(too_long, strict).text, "Kurz und gut.");
+  const Fixture longest{{{std::string(4000, 'a'), 1}, {"Kurz und gut.", 2}}, {0, 1}, 1, 2, 1};
+  EXPECT_EQ(write(longest, strict).text, std::string(4000, 'a') + "\n\nKurz und gut.");
 }
 
 TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
@@ -156,8 +170,16 @@ TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
   const std::string expected =
       "<p>A &amp; B &lt;c&gt; &quot;d&quot; &quot;e&quot; &quot;f&quot;.</p>"
       "<p>Caf&eacute; \xA0 &AElig;gir &yuml;.</p>";
-  EXPECT_EQ(write(fixture, {2, 50, 5, 0, 0, 1}).text, expected);
-  EXPECT_EQ(write(fixture, {2, 50, 5, 1, 0, 1}).text, expected);
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .html_output = 1}).text,
+      expected);
+  EXPECT_EQ(write(fixture, {.n = 2,
+                            .min_relevance = 50,
+                            .min_doc_relevance = 5,
+                            .original_order = 1,
+                            .html_output = 1})
+                .text,
+            expected);
 }
 
 TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
@@ -166,10 +188,18 @@ TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
       {{text, 100000}, {"Der zweite Satz.", 150000}}, {0, 1}, 100000, 200000, 100000};
   // 40 bytes: the relevance line (6), then bytes while 21 remain (14), the separator.
   EXPECT_EQ(write(fixture, ranked(2), 40).text, "100 %\n" + std::string(14, 'a'));
-  EXPECT_EQ(write(fixture, {2, 50, 5, 0, 1, 0}, 40).text, std::string(20, 'a'));
-  EXPECT_EQ(write(fixture, {2, 50, 5, 0, 0, 1}, 40).text, "<p>" + std::string(17, 'a') + "</p>");
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .quiet = 1}, 40).text,
+      std::string(20, 'a'));
+  EXPECT_EQ(
+      write(fixture, {.n = 2, .min_relevance = 50, .min_doc_relevance = 5, .html_output = 1}, 40)
+          .text,
+      "<p>" + std::string(17, 'a') + "</p>");
   const Fixture entities{{{std::string(30, '&'), 100000}}, {0}, 100000, 200000, 100000};
-  EXPECT_EQ(write(entities, {1, 50, 5, 0, 0, 1}, 40).text, "<p>&amp;&amp;&amp;&amp;</p>");
+  EXPECT_EQ(
+      write(entities, {.n = 1, .min_relevance = 50, .min_doc_relevance = 5, .html_output = 1}, 40)
+          .text,
+      "<p>&amp;&amp;&amp;&amp;</p>");
   EXPECT_EQ(write(fixture, ranked(2), 20).text, "");
 }
 

@@ -70,7 +70,7 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = inheritable("NUL", GENERIC_READ);
   startup.hStdOutput = inheritable(out_path, GENERIC_WRITE);
-  startup.hStdError = inheritable(err_path, GENERIC_WRITE);
+  startup.hStdError = options.without_stderr ? nullptr : inheritable(err_path, GENERIC_WRITE);
 
   std::string line = command_line(args);
   std::string env = child_environment(options);
@@ -79,7 +79,7 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
       CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, env.data(),
                      options.cwd.empty() ? nullptr : options.cwd.c_str(), &startup, &process);
   for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
-    CloseHandle(handle);
+    if (handle != nullptr) CloseHandle(handle);
   }
   if (!started) throw std::runtime_error("cannot start " + program);
   CloseHandle(process.hThread);
@@ -90,6 +90,7 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   DWORD code = 0;
   if (waited == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code)) {
     result.status = static_cast<int>(code & 0xFF);
+    result.exit_code = code;
   } else {
     TerminateProcess(process.hProcess, 1);  // it hung
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -1,14 +1,11 @@
 #include "support/test_documents.h"
 
+#include <map>
+
 #include "stats/char_table.h"
 #include "stats/scoring.h"
 
 namespace varneth::test {
-
-void DocumentRelease::operator()(Document* document) const {
-  free_sentences(*document);
-  delete document;
-}
 
 DocumentPtr make_document(const std::vector<std::string>& texts) {
   DocumentPtr document(new Document{});
@@ -30,14 +27,38 @@ std::vector<Sentence*> sentences_of(Document& document) {
   return result;
 }
 
-DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs) {
+SparseProfile sparse_profile(const BinValues& bins) {
+  std::map<int, int32_t> values;
+  for (const auto& [bin, value] : bins) values[bin] = value;
+  SparseProfile profile;
+  for (const auto& [bin, value] : values) {
+    if (value != 0) profile.nonzero.push_back({static_cast<uint16_t>(bin), value});
+  }
+  return profile;
+}
+
+BinValues nonzero_bins(const BigramProfile& profile) {
+  BinValues bins;
+  for (int i = 0; i < BIGRAM_BINS; ++i) {
+    if (profile.bins[i] != 0) bins.emplace_back(i, profile.bins[i]);
+  }
+  return bins;
+}
+
+BinValues nonzero_bins(const SparseProfile& profile) {
+  BinValues bins;
+  for (const BinValue& bin : profile.nonzero) bins.emplace_back(bin.bin, bin.value);
+  return bins;
+}
+
+DocumentPtr make_scored_document(const std::vector<SentenceSetup>& setups) {
   std::vector<std::string> texts;
-  for (const SentenceSpec& sentence : specs) texts.push_back(sentence.text);
+  for (const SentenceSetup& setup : setups) texts.push_back(setup.text);
   DocumentPtr document = make_document(texts);
   std::vector<Sentence*> sentences = sentences_of(*document);
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    sentences[i]->score = specs[i].score;
-    for (const auto& [bin, weight] : specs[i].bins) sentences[i]->profile.bins[bin] = weight;
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    sentences[i]->score = setups[i].score;
+    sentences[i]->profile = sparse_profile(setups[i].bins);
   }
   if (document->sentences) build_rank_list(*document);
   return document;

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "common/records.h"
+#include "summary/document_ptr.h"
 
 namespace varneth::test {
 
-struct DocumentRelease {
-  void operator()(Document* document) const;
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentRelease>;
+using varneth::DocumentPtr;
 
 // A zero-filled Document with one Sentence per text, in order.
 DocumentPtr make_document(const std::vector<std::string>& texts);
@@ -21,19 +19,30 @@ DocumentPtr make_document(const std::vector<std::string>& texts);
 // The Sentences of `document` in list order.
 std::vector<Sentence*> sentences_of(Document& document);
 
-// A Sentence as the selection and output tests set it up: its text, its score and
-// the nonzero bins of its weighted profile.
-struct SentenceSpec {
-  SentenceSpec(std::string text_, int32_t score_, std::vector<std::pair<int, int32_t>> bins_ = {})
+// (bin, value) pairs of a histogram.
+using BinValues = std::vector<std::pair<int, int32_t>>;
+
+// The Sentence histogram with these bins: a later pair for a bin replaces an earlier
+// one, and a value of 0 lists nothing.
+SparseProfile sparse_profile(const BinValues& bins);
+
+// The (bin, value) pairs of a histogram where it is not 0, in bin order.
+BinValues nonzero_bins(const BigramProfile& profile);
+BinValues nonzero_bins(const SparseProfile& profile);
+
+// The set-up of a test Sentence for the selection and output tests: its text, its
+// score and the nonzero bins of its weighted profile.
+struct SentenceSetup {
+  SentenceSetup(std::string text_, int32_t score_, BinValues bins_ = {})
       : text(std::move(text_)), score(score_), bins(std::move(bins_)) {}
 
   std::string text;
   int32_t score;
-  std::vector<std::pair<int, int32_t>> bins;  // (bin, weight)
+  BinValues bins;
 };
 
 // A Document with these Sentences in this order, ranked by score.
-DocumentPtr make_scored_document(const std::vector<SentenceSpec>& specs);
+DocumentPtr make_scored_document(const std::vector<SentenceSetup>& setups);
 
 // Indices (in list order) of the Sentences that are chosen.
 std::vector<int> chosen_indices(Document& document);

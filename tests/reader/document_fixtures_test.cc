@@ -25,7 +25,7 @@ std::string render(const Document& document) {
   return lines;
 }
 
-TEST(GoldenDocuments, ReadExactlyAsExpected) {
+TEST(DocumentFixtures, ReadExactlyAsExpected) {
   int documents = 0;
   for (const auto& entry : fs::directory_iterator(test::fixture_path(""))) {
     if (entry.path().extension() != ".expected") continue;

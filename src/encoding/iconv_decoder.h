@@ -1,0 +1,39 @@
+// Decoding through the system's iconv, for the encodings this program does not decode
+// itself: in chunks, never a character at a time.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace varneth {
+
+struct IconvCloser {
+  void operator()(void* handle) const;
+};
+using IconvHandle = std::unique_ptr<void, IconvCloser>;
+
+struct IconvDecoder {
+  IconvHandle handle;
+  // The start of a sequence that the end of the last chunk cut, put before the next.
+  std::string carry;
+};
+
+// Whether iconv can decode the encoding it knows as `name` into code points.
+bool iconv_knows(const char* name);
+
+// Prepares `decoder` for the encoding iconv knows as `name`. Returns false when iconv
+// cannot open it.
+bool start_iconv(IconvDecoder& decoder, const char* name);
+
+// Appends the characters of the `size` bytes at `bytes` to `out`. A byte that starts no
+// valid sequence becomes U+FFFD and decoding goes on after it, so every call ends; a
+// sequence that the end of the bytes cuts is kept for the next call.
+void decode_iconv(IconvDecoder& decoder, const unsigned char* bytes, std::size_t size,
+                  std::u32string& out);
+
+// The end of the input: appends U+FFFD for a cut sequence left over, and whatever a
+// stateful encoding still holds.
+void finish_iconv(IconvDecoder& decoder, std::u32string& out);
+
+}  // namespace varneth

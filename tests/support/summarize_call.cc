@@ -1,0 +1,25 @@
+#include "support/summarize_call.h"
+
+#include <vector>
+
+#include "summary/pipeline.h"
+
+namespace varneth::test {
+
+SummarizeOutcome call_summarize(const SummarizeCall& call) {
+  // Exactly the bytes the call may use, so that the sanitizers see a write past them.
+  std::vector<char> buffer(static_cast<std::size_t>(call.out_size), '\0');
+  OutputBuffer out{buffer.data(), 0};
+  SummarizeOutcome outcome{};
+  outcome.result = summarize(
+      call.data_dir.c_str(), call.input_path.c_str(), call.temp_html_path.c_str(),
+      call.reference_path ? call.reference_path->c_str() : nullptr, out, call.out_size,
+      call.percent_mode, call.amount, call.min_relevance, call.min_doc_relevance,
+      call.original_order, call.quiet, call.keep_temp, call.html_output, &outcome.diagnostics);
+  const auto length = static_cast<std::size_t>(out.length);
+  outcome.terminated = out.length >= 0 && out.length < call.out_size && buffer[length] == '\0';
+  if (outcome.terminated) outcome.text.assign(out.data, length);
+  return outcome;
+}
+
+}  // namespace varneth::test
