@@ -11,6 +11,8 @@
 #include <regex>
 #include <string>
 
+#include "cli/options_support.h"
+#include "cli/platform.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -90,6 +92,17 @@ TEST_F(WindowsInstallation, ReadsTheProfileFileOfTheRegisteredDataDirectory) {
   EXPECT_EQ(summary(), plain);
   set_value("Hoverly", installed, "Pfad");
   EXPECT_EQ(summary(), plain);
+}
+
+// The data directory is built with Windows's separator; the temporary folder is the
+// user's, never the installation's.
+TEST_F(WindowsInstallation, GivesTheDataDirectoryBelowTheRegisteredFolder) {
+  set_value("Hoverly", "C:\\my varneth");
+  set_value("Glanzor", "C:\\glanzor");
+  const test::Parsed parsed = test::parse({"a.txt"});
+  ASSERT_EQ(parsed.result, 1);
+  EXPECT_STREQ(parsed.settings.data_dir, "C:\\my varneth\\Deskmind\\");
+  EXPECT_EQ(std::string(parsed.settings.temp_html_path), temp_folder(1012) + "\\vrncv.html");
 }
 
 TEST_F(WindowsInstallation, ChoosesTheGlanzorKeyByTheProgramsFileName) {

@@ -115,4 +115,6 @@ RunResult run_summarizer(const std::vector<std::string>& args, const RunOptions&
 
 std::string as_printed(const std::string& text) { return text; }
 
+std::string as_written(const std::string& printed) { return printed; }
+
 }  // namespace varneth::test

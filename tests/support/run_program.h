@@ -41,4 +41,7 @@ RunResult run_summarizer(const std::vector<std::string>& args, const RunOptions&
 // in text mode, each LF as CR LF; elsewhere unchanged.
 std::string as_printed(const std::string& text);
 
+// What a program wrote to print `printed`: the inverse of as_printed.
+std::string as_written(const std::string& printed);
+
 }  // namespace varneth::test

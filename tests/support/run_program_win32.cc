@@ -116,4 +116,14 @@ std::string as_printed(const std::string& text) {
   return printed;
 }
 
+std::string as_written(const std::string& printed) {
+  std::string written;
+  for (std::size_t i = 0; i < printed.size(); ++i) {
+    if (printed[i] != '\r' || i + 1 == printed.size() || printed[i + 1] != '\n') {
+      written += printed[i];
+    }
+  }
+  return written;
+}
+
 }  // namespace varneth::test

@@ -1,0 +1,17 @@
+#include <stdlib.h>
+
+#include "support/test_platform.h"
+
+namespace varneth::test {
+
+const bool FILE_NAMES_MAY_HOLD_QUOTES = true;
+
+void set_environment(const std::string& name, const std::string& value) {
+  if (value.empty()) {
+    unsetenv(name.c_str());
+  } else {
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+}
+
+}  // namespace varneth::test
