@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "cli/installation_support.h"
 #include "cli/options_support.h"
 #include "cli/platform.h"
 #include "support/run_program.h"
@@ -21,9 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string DOCUMENT = std::string(VARNETH_SOURCE_DIR) + "/examples/lighthouses.txt";
-const std::string ENGLISH_PROFILE_FILE =
-    std::string(VARNETH_SOURCE_DIR) + "/data/profiles/varneth.en";
+using test::DOCUMENT;
+using test::ENGLISH_PROFILE_FILE;
 const std::string NO_SUMMARY =
     test::as_printed("Varneth Summary:\n\nZusammenfassung konnte nicht erstellt werden\n");
 
@@ -53,13 +53,8 @@ class WindowsInstallation : public ::testing::Test {
     RegCloseKey(key);
   }
 
-  // An installation folder `name` whose data directory holds the English profile as
-  // varneth.de.
   std::string make_installation(const std::string& name) const {
-    const fs::path data = fs::path(dir_.path()) / name / "Deskmind";
-    fs::create_directories(data);
-    fs::copy_file(ENGLISH_PROFILE_FILE, data / "varneth.de");
-    return (fs::path(dir_.path()) / name).string();
+    return test::make_installation(dir_, name);
   }
 
   // A copy of the program, named `name`, in the folder `folder`.

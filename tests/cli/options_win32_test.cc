@@ -2,7 +2,6 @@
 // reads TMP first), with or without an installation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -15,24 +14,8 @@
 namespace varneth {
 namespace {
 
-// Restores TMP when it goes.
-class SavedTmp {
- public:
-  SavedTmp() {
-    const char* value = std::getenv("TMP");
-    if (value != nullptr) saved_ = value;
-  }
-  ~SavedTmp() { test::set_environment("TMP", saved_); }
-  SavedTmp(const SavedTmp&) = delete;
-  SavedTmp& operator=(const SavedTmp&) = delete;
-
- private:
-  std::string saved_;
-};
-
 // The folders exist: the output of parse_options is caught in a file below them.
 TEST(WindowsOptions, PutsTheConvertersOutputBelowTheUsersTemporaryFolder) {
-  const SavedTmp saved;
   const test::TempDir dir;
   const std::string folders[] = {"\\Temp", "\\my temp", "\\my temp\\files"};
   for (const std::string& folder : folders) std::filesystem::create_directory(dir.path() + folder);
@@ -42,7 +25,7 @@ TEST(WindowsOptions, PutsTheConvertersOutputBelowTheUsersTemporaryFolder) {
       {dir.path() + "\\my temp\\files", dir.path() + "\\my temp\\files\\vrncv.html"},
   };
   for (const auto& [tmp, temp_html_path] : cases) {
-    test::set_environment("TMP", tmp);
+    const test::ScopedEnvironment setting("TMP", tmp);
     const test::Parsed parsed = test::parse({"a.txt"});
     ASSERT_EQ(parsed.result, 1);
     EXPECT_EQ(std::string(parsed.settings.temp_html_path), temp_html_path) << tmp;
@@ -53,13 +36,14 @@ TEST(WindowsOptions, PutsTheConvertersOutputBelowTheUsersTemporaryFolder) {
 // GetTempPathA takes at most MAX_PATH bytes, 260; a longer folder is none, and so is
 // one that is longer than the caller allows.
 TEST(WindowsOptions, HasNoTemporaryFolderThatDoesNotFit) {
-  const SavedTmp saved;
   const std::string longest = "C:\\" + std::string(255, 't');
-  test::set_environment("TMP", longest);
-  EXPECT_EQ(temp_folder(1012), longest);
-  EXPECT_EQ(temp_folder(258), longest);
-  EXPECT_EQ(temp_folder(257), "");
-  test::set_environment("TMP", "C:\\" + std::string(300, 't'));
+  {
+    const test::ScopedEnvironment setting("TMP", longest);
+    EXPECT_EQ(temp_folder(1012), longest);
+    EXPECT_EQ(temp_folder(258), longest);
+    EXPECT_EQ(temp_folder(257), "");
+  }
+  const test::ScopedEnvironment setting("TMP", "C:\\" + std::string(300, 't'));
   EXPECT_EQ(temp_folder(1012), "");
 }
 

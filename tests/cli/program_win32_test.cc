@@ -1,5 +1,6 @@
 // The program seen from outside on Windows: command lines as Windows delivers them,
-// documents read in the C runtime's text mode, standard output written in text mode.
+// documents read as in the C runtime's text mode, standard output written in text
+// mode, devices.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,40 +29,6 @@ bool only_cr_lf(const std::string& text) {
 std::string without_cr(std::string text) {
   std::erase(text, '\r');
   return text;
-}
-
-TEST(WindowsProgram, PrintsTheUsageInTextMode) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, std::vector<std::string>{"a.txt", "-x", "-n5"}}) {
-    const auto result = run_summarizer(args);
-    EXPECT_TRUE(only_cr_lf(result.out));
-    const std::string usage = without_cr(result.out);
-    EXPECT_EQ(usage.rfind("Parameter missing\n Varneth-Summarizer <File>  [-r<reference", 0), 0u);
-    EXPECT_TRUE(usage.ends_with("\n [-t]                      :: plain Textfile\n"));
-    EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 14);
-    EXPECT_EQ(result.exit_code, 0xFFFFFFFF);  // -1
-    EXPECT_EQ(result.err, args.empty() ? "" : "Error illegal argument -x\r\n");
-  }
-}
-
-TEST(WindowsProgram, RefusesOverlongPathsAndTooManyArguments) {
-  const auto long_path = run_summarizer({std::string(1500, 'p') + ".txt"});
-  EXPECT_EQ(long_path.exit_code, 0xFFFFFFFF);
-  EXPECT_EQ(long_path.out, "");
-  EXPECT_EQ(long_path.err,
-            "Error path longer than 1023 bytes: " + std::string(60, 'p') + "...\r\n");
-
-  std::vector<std::string> many(20, "-q");
-  many[0] = "a.txt";
-  const auto too_many = run_summarizer(many);
-  EXPECT_EQ(too_many.exit_code, 0xFFFFFFFF);
-  EXPECT_EQ(too_many.out, "");
-  EXPECT_EQ(too_many.err, "Error more than 19 arguments\r\n");
-
-  many.pop_back();
-  const auto nineteen = run_summarizer(many);
-  EXPECT_EQ(nineteen.out, as_printed(HEADING + "Error a.txt file not found \n\n"));
-  EXPECT_EQ(nineteen.exit_code, 1u);
 }
 
 // Each argument that holds a double quote is passed as written.

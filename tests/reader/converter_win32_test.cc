@@ -14,6 +14,7 @@
 
 #include "reader/converter.h"
 #include "support/temp_dir.h"
+#include "support/test_platform.h"
 
 namespace varneth {
 namespace {
@@ -23,20 +24,6 @@ namespace fs = std::filesystem;
 void write_file(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// Sets an environment variable for as long as it lives, for the converters we start.
-class Setting {
- public:
-  Setting(const char* name, const char* value) : name_(name) {
-    SetEnvironmentVariableA(name, value);
-  }
-  ~Setting() { SetEnvironmentVariableA(name_, nullptr); }
-  Setting(const Setting&) = delete;
-  Setting& operator=(const Setting&) = delete;
-
- private:
-  const char* name_;
-};
 
 // The running user's account.
 std::string running_user() {
@@ -139,7 +126,7 @@ TEST(RunConverter, SaysHowItEndedWhenThatWasNotWithStatus0) {
   test::TempDir dir;
   const std::string program = install_stand_in(dir, "\\converter");
   const std::string output = dir.path() + "\\out.html";
-  const Setting nothing_written("VARNETH_STAND_IN_WRITE", "0");
+  const test::ScopedEnvironment nothing_written("VARNETH_STAND_IN_WRITE", "0");
   const std::pair<const char*, std::string> cases[] = {
       {"0", ""},
       {"1", "failed with exit status 1"},
@@ -147,7 +134,7 @@ TEST(RunConverter, SaysHowItEndedWhenThatWasNotWithStatus0) {
       {"0xC0000005", "was ended by exception 0xC0000005"},
   };
   for (const auto& [code, ending] : cases) {
-    const Setting exit_code("VARNETH_STAND_IN_EXIT", code);
+    const test::ScopedEnvironment exit_code("VARNETH_STAND_IN_EXIT", code);
     EXPECT_EQ(run_converter(program.c_str(), "a.pdf", output.c_str()), ending) << code;
   }
   const std::string missing = dir.path() + "\\missing.exe";

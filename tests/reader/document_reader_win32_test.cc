@@ -10,6 +10,7 @@
 
 #include "reader/document_reader_support.h"
 #include "support/temp_dir.h"
+#include "support/test_platform.h"
 
 namespace varneth {
 namespace {
@@ -21,20 +22,6 @@ namespace fs = std::filesystem;
 
 const Sentences CONVERTED = {"Der Konverter hat diesen Satz geschrieben.",
                              "Ein zweiter Satz steht dahinter."};
-
-// Sets an environment variable, which the converters inherit, for as long as it lives.
-class Setting {
- public:
-  Setting(const char* name, const char* value) : name_(name) {
-    SetEnvironmentVariableA(name, value);
-  }
-  ~Setting() { SetEnvironmentVariableA(name_, nullptr); }
-  Setting(const Setting&) = delete;
-  Setting& operator=(const Setting&) = delete;
-
- private:
-  const char* name_;
-};
 
 // An installation whose data directory may hold the stand-in converter, and a folder
 // for the converters' output.
@@ -156,8 +143,8 @@ TEST_F(WindowsConversion, SaysHowAConverterThatWroteNothingEnded) {
       {"1", "3", ""},
   };
   for (const Case& c : cases) {
-    const Setting write("VARNETH_STAND_IN_WRITE", c.write);
-    const Setting code("VARNETH_STAND_IN_EXIT", c.code);
+    const test::ScopedEnvironment write("VARNETH_STAND_IN_WRITE", c.write);
+    const test::ScopedEnvironment code("VARNETH_STAND_IN_EXIT", c.code);
     const Read outcome = convert(doc);
     EXPECT_EQ(outcome.result, c.ending.empty() ? 1 : 0) << c.code;
     EXPECT_EQ(outcome.diagnostics.failure,

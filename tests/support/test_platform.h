@@ -2,12 +2,32 @@
 // environment, which the programs it starts inherit, and what a file name may hold.
 #pragma once
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace varneth::test {
 
 // Sets the variable `name` to `value`; an empty value removes it.
 void set_environment(const std::string& name, const std::string& value);
+
+// Sets the variable `name` to `value` for as long as it lives, then gives it back the
+// value it had (none when it had none or an empty one).
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::string name, const std::string& value) : name_(std::move(name)) {
+    const char* saved = std::getenv(name_.c_str());
+    if (saved != nullptr) saved_ = saved;
+    set_environment(name_, value);
+  }
+  ~ScopedEnvironment() { set_environment(name_, saved_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::string name_;
+  std::string saved_;
+};
 
 // Whether a file name may hold a double quote (Windows allows none).
 extern const bool FILE_NAMES_MAY_HOLD_QUOTES;
