@@ -8,6 +8,7 @@
 
 #include "common/ascii.h"
 #include "common/compare.h"
+#include "common/file_access.h"
 #include "reader/converter.h"
 #include "reader/html_reader.h"
 #include "reader/text_reader.h"
@@ -86,7 +87,10 @@ std::string extensions_read() {
 
 void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
   const std::string extension = extension_of(path);
-  const std::string what = extension.empty() || extension.find('/') != std::string::npos
+  // A '.' in a folder's name, not the file's ('/' is a separator on Windows too).
+  const bool in_folder = extension.find('/') != std::string::npos ||
+                         extension.find(PATH_SEPARATOR) != std::string::npos;
+  const std::string what = extension.empty() || in_folder
                                ? "a document without a file name extension"
                                : "a document ending in " + extension;
   record_failure(diagnostics,

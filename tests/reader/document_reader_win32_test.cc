@@ -23,6 +23,19 @@ namespace fs = std::filesystem;
 const Sentences CONVERTED = {"Der Konverter hat diesen Satz geschrieben.",
                              "Ein zweiter Satz steht dahinter."};
 
+// A '.' in a folder's name is no extension, whichever separator comes after it.
+TEST(WindowsReadDocument, SaysThatADocumentInAFolderWithADotHasNoExtension) {
+  test::TempDir dir;
+  ASSERT_TRUE(fs::create_directory(dir.path() + "\\dir.old"));
+  for (const char* name : {"dir.old\\readme", "dir.old/readme"}) {
+    const std::string path = dir.write(name, "Ein Satz.");
+    EXPECT_EQ(read(path).diagnostics.failure,
+              path + ": a document without a file name extension is not read; the program " +
+                  "reads .htm, .html, .xml, .txt, .pdf and .doc")
+        << name;
+  }
+}
+
 // An installation whose data directory may hold the stand-in converter, and a folder
 // for the converters' output.
 class WindowsConversion : public ::testing::Test {
