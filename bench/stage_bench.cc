@@ -123,7 +123,7 @@ void BM_Output(benchmark::State& state, const std::string& path) {
   const varneth::OutputOptions options{.n = BUDGET, .min_relevance = 50, .min_doc_relevance = 5};
   for (auto _ : state) {
     buffer[0] = '\0';
-    varneth::OutputBuffer out{buffer.data(), 0};
+    varneth::OutputBuffer out{buffer.data(), 0, OUT_SIZE};
     varneth::write_summary(document.document, document.document, options, out, OUT_SIZE);
     benchmark::DoNotOptimize(out.length);
   }

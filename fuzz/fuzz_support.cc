@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "encoding/utf8.h"
 #include "reader/buffer_size.h"
 
 namespace varneth::fuzz {
@@ -70,6 +71,18 @@ void check(bool ok, const char* what) {
   if (ok) return;
   std::fprintf(stderr, "fuzz check failed: %s\n", what);
   std::abort();
+}
+
+std::optional<std::size_t> utf8_characters(const std::string& text) {
+  Utf8Sequence sequence;
+  std::size_t characters = 0;
+  for (const char c : text) {
+    const Utf8Step step = utf8_step(sequence, static_cast<unsigned char>(c));
+    if (step == Utf8Step::invalid_byte || step == Utf8Step::broken) return std::nullopt;
+    if (step == Utf8Step::character) ++characters;
+  }
+  if (sequence.needed != 0) return std::nullopt;
+  return characters;
 }
 
 void check_sentences(const Document& document, int32_t max_sentences) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/records.h"
@@ -34,6 +35,9 @@ class RamFile {
 
 // Ends the process with `what` on standard error unless `ok`; libFuzzer keeps the input.
 void check(bool ok, const char* what);
+
+// The number of characters in `text` when it is well-formed UTF-8, else none.
+std::optional<std::size_t> utf8_characters(const std::string& text);
 
 // Checks what a reader left in `document`: the Sentence count agrees with the list,
 // at most `max_sentences` of them, each without leading spaces, with at least two ASCII

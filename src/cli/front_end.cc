@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "cli/termination.h"
 #include "cli/usage.h"
 #include "summary/pipeline.h"
 
@@ -57,14 +58,20 @@ int32_t main(int argc, char** argv) {
   Settings settings;
   if (parse_options(settings, argc, argv) == 0) return EXIT_REFUSED;
 
-  std::vector<char> buffer(SUMMARY_BUFFER_SIZE, '\0');
-  OutputBuffer out{buffer.data(), 0};
+  // Room for the summary's characters in UTF-8, not cleared: only what is written is
+  // touched.
+  const std::size_t capacity = summary_buffer_bytes(SUMMARY_BUFFER_SIZE);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  buffer[0] = '\0';
+  OutputBuffer out{buffer.get(), 0, static_cast<int32_t>(capacity)};
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
-  const int32_t result = summarize(
-      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
-      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
-      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0, &diagnostics);
+  const int32_t result =
+      summarize(settings.data_dir, settings.input_path, settings.temp_html_path,
+                settings.reference_path, out, SUMMARY_BUFFER_SIZE, budget.percent_mode,
+                budget.amount, settings.min_relevance, settings.min_doc_relevance,
+                settings.original_order, settings.quiet, 0, 0, settings.encoding_label,
+                settings.utf8_output, &diagnostics, {.control = &program_conversion()});
 
   // The summary is written whole: a NUL byte of the document is printed like any other.
   std::fputs("Varneth Summary:\n\n", stdout);

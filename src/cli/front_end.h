@@ -7,7 +7,7 @@
 
 namespace varneth {
 
-// Capacity of the summary buffer that the pipeline fills.
+// Capacity of the summary buffer that the pipeline fills, in characters.
 inline constexpr int32_t SUMMARY_BUFFER_SIZE = 64000;
 
 // How the settings ask for the sentence budget: a percentage when `shrink_percent` is

@@ -13,6 +13,7 @@
 #include "common/ascii.h"
 #include "common/compare.h"
 #include "common/file_access.h"
+#include "encoding/encoding_label.h"
 #include "reader/document_reader.h"
 
 namespace varneth {
@@ -28,6 +29,13 @@ constexpr const char* TEMP_HTML_NAME = "/vrncv.html";
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
   if (copy_setting(field, path)) return true;
   std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1, path);
+  return false;
+}
+
+// Takes the encoding that `label` names for the documents, or says that it is unknown.
+bool choose_encoding(Settings& settings, const char* label) {
+  if (find_encoding(label) && copy_setting(settings.encoding_label, label)) return true;
+  std::fprintf(stderr, "Error unknown encoding %s\n", label);
   return false;
 }
 
@@ -74,6 +82,12 @@ OptionResult apply_option(Settings& settings, char* argument) {
       break;
     case 'v':
       settings.v_flag = 1;
+      break;
+    case 'c':
+      return choose_encoding(settings, argument + 2) ? OptionResult::applied
+                                                     : OptionResult::refused;
+    case 'u':
+      settings.utf8_output = 1;
       break;
     default:
       std::fprintf(stderr, "Error illegal argument %s\n", argument);

@@ -1,6 +1,6 @@
 // What the front end needs of the operating system: the command-line text as the
-// start-up code would deliver it, the program's own path, the registry file, and the
-// folder for temporary files.
+// start-up code would deliver it, the program's own path, the registry file, the
+// folder for temporary files, and standard streams that are open.
 #pragma once
 
 #include <cstddef>
@@ -25,5 +25,9 @@ std::string registry_file_path();
 // at most `max_length` bytes, else /tmp. On Windows the user's temporary folder
 // (GetTempPathA) without its final '\', or "" when there is none of that length.
 std::string temp_folder(std::size_t max_length);
+
+// Opens /dev/null on each standard descriptor that is closed, so that no file the
+// program opens takes its place and what is written there is dropped harmlessly.
+void open_standard_streams();
 
 }  // namespace varneth

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -66,6 +68,15 @@ std::string temp_folder(std::size_t max_length) {
   const char* folder = std::getenv("TMPDIR");
   if (folder != nullptr && folder[0] == '/' && std::strlen(folder) <= max_length) return folder;
   return "/tmp";
+}
+
+void open_standard_streams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor, which is `fd`: the ones below it are open by now.
+    const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null > STDERR_FILENO) close(null);
+  }
 }
 
 }  // namespace varneth

@@ -8,11 +8,14 @@
 #include "cli/exit_status.h"
 #include "cli/front_end.h"
 #include "cli/platform.h"
+#include "cli/termination.h"
 #include "common/settings.h"
 
 namespace varneth {
 
 int32_t start_program(std::string command_text) {
+  open_standard_streams();
+  handle_termination_signals();
   std::vector<char> line(command_text.begin(), command_text.end());
   line.push_back('\0');
 

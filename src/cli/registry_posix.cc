@@ -7,17 +7,49 @@
 //
 // String values use the escapes \\ and \". When a value is defined more than once,
 // the last definition wins, as when the file is imported.
+//
+// Whatever the file is, reading it ends at once: only a regular file is read, at most
+// its first MiB, and a line longer than 64 KiB matches nothing.
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "cli/platform.h"
 #include "cli/registry.h"
 #include "common/compare.h"
+#include "common/file_access.h"
 
 namespace varneth {
 namespace {
+
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
+constexpr std::size_t MAX_LINE_BYTES = std::size_t{64} << 10;
+
+// The first MAX_FILE_BYTES of the file, without the line that the limit cuts; empty
+// when it is no regular file or cannot be read.
+std::string read_head(const std::string& path) {
+  const FilePtr file = open_for_reading(path.c_str());
+  if (file == nullptr) return "";
+  std::string text(MAX_FILE_BYTES + 1, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+  if (text.size() > MAX_FILE_BYTES) {
+    const std::size_t last_end = text.rfind('\n', MAX_FILE_BYTES - 1);
+    text.resize(last_end == std::string::npos ? 0 : last_end + 1);
+  }
+  return text;
+}
+
+// The line of `text` that starts at `pos`, without its line feed; `pos` moves past it.
+// False at the end of the text.
+bool next_line(const std::string& text, std::size_t& pos, std::string& line) {
+  if (pos >= text.size()) return false;
+  std::size_t end = text.find('\n', pos);
+  if (end == std::string::npos) end = text.size();
+  line.assign(text, pos, end - pos);
+  pos = end + 1;
+  return true;
+}
 
 void trim(std::string& line) {
   const char* blanks = " \t\r";
@@ -83,19 +115,21 @@ bool is_section(const std::string& line, const std::string& key) {
 int read_registry_string(const char* root, const char* sub_key, const char* value_name,
                          char* buffer, int capacity) {
   if (capacity > 0) buffer[0] = '\0';
-  std::ifstream file(registry_file_path(), std::ios::binary);
+  const std::string text = read_head(registry_file_path());
+  std::size_t pos = 0;
   std::string line;
-  if (!file || !std::getline(file, line) || !is_header(line)) return 0;
+  if (!next_line(text, pos, line) || line.size() > MAX_LINE_BYTES || !is_header(line)) return 0;
 
   const std::string key = std::string(root) + "\\" + sub_key;
   bool in_key = false;
   std::optional<std::string> found;  // none: never defined, or last defined as no string
-  while (std::getline(file, line)) {
+  while (next_line(text, pos, line)) {
+    const bool too_long = line.size() > MAX_LINE_BYTES;
     trim(line);
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
-      in_key = is_section(line, key);
-    } else if (in_key && line[0] == '"') {
+      in_key = !too_long && is_section(line, key);
+    } else if (in_key && line[0] == '"' && !too_long) {
       std::optional<ValueLine> value = parse_value_line(line);
       if (value && compare_nocase(value->name.c_str(), value_name) == 0) {
         found = value->text;

@@ -17,9 +17,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // '/' elsewhere.
 extern const char PATH_SEPARATOR;
 
-// Opens the file at `path` for reading only, in binary mode. Returns null when it
-// cannot be opened or names a directory (a directory is no document and no profile);
-// `reason`, when given, then receives why in the system's words ("Is a directory").
+// Opens the file at `path` once for reading only, in binary mode, close-on-exec, and
+// returns it when it is a regular file. The open does not block and the type is
+// checked on the open file, so a FIFO, a device, a socket or a directory is refused
+// at once, and what is read is what was checked. Returns null when the file cannot be
+// opened or is no regular file; `reason`, when given, then receives why ("No such
+// file or directory", "Is a directory", "Is a FIFO", "Is a character device").
 FilePtr open_for_reading(const char* path, std::string* reason = nullptr);
 
 }  // namespace varneth

@@ -49,12 +49,17 @@ struct SparseProfile {
   std::vector<BinValue> nonzero;
 };
 
-// One candidate sentence. `text` is the sentence as printed: bytes of the document,
-// NUL bytes included, without its leading spaces.
+// One candidate sentence. `text` is the sentence without its leading spaces, one
+// Windows-1252 byte (a unit) per character, NUL bytes included: as printed for a
+// document read as Windows-1252, and what every rule and statistic reads for all.
+// `characters` is the sentence's own characters in UTF-8 when some of them are not the
+// characters of their units (a character outside the code page, which the unit only
+// stands for); empty otherwise, and always for a document read as Windows-1252.
 struct Sentence {
   int32_t redundant;
   int32_t score;
   std::string text;
+  std::string characters;
   SparseProfile profile;
   std::unique_ptr<Sentence> next;  // following Sentence in document order
   int32_t chosen;
@@ -69,7 +74,9 @@ struct RankNode {
 };
 
 // One document under analysis, the input or the reference. It owns its texts, its
-// Sentences and its RankNodes; `reference` is borrowed.
+// Sentences and its RankNodes; `reference` is borrowed. `encoding` names the encoding
+// its reader read it in ("windows-1252", "UTF-8", "UTF-16LE", a name iconv knows),
+// empty before it is read; its `title`, like a Sentence's text, is in units.
 struct Document {
   std::string path;
   std::optional<std::string> title;
@@ -81,6 +88,7 @@ struct Document {
   BigramProfile profile;
   std::unique_ptr<RankNode> rank_list;
   Document* reference;
+  std::string encoding;
 };
 
 }  // namespace varneth

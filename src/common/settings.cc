@@ -9,6 +9,7 @@ void reset_settings(Settings& settings) {
   settings.temp_html_path[0] = '\0';
   settings.input_path[0] = '\0';
   settings.reference_path[0] = '\0';
+  settings.encoding_label[0] = '\0';
   settings.max_sentences = 3;
   settings.shrink_percent = 100;
   settings.min_relevance = 50;
@@ -18,6 +19,7 @@ void reset_settings(Settings& settings) {
   settings.plain_text = 0;
   settings.reference_is_text = 0;
   settings.quiet = 0;
+  settings.utf8_output = 0;
 }
 
 bool copy_setting(char (&field)[SETTINGS_TEXT_SIZE], const char* text) {

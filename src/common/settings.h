@@ -22,6 +22,10 @@ struct Settings {
   int16_t plain_text;
   int16_t reference_is_text;
   int16_t quiet;
+  // This build's own: the documents' encoding (-c; empty: each file's first bytes
+  // decide it) and a summary in UTF-8 for a document read as Windows-1252 (-u).
+  char encoding_label[SETTINGS_TEXT_SIZE];
+  int16_t utf8_output;
 };
 
 // Makes every text field empty, sets the numbers to 3, 100, 50 and 5 and clears the flags.

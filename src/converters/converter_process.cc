@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -119,6 +120,15 @@ void guard_process(const char* program, std::size_t address_space) {
   alarm(WALL_CLOCK_SECONDS);
 }
 
+// A FIFO or a device would keep the library reading until the wall-clock limit. A
+// folder, or a path that cannot be looked at, is left to the library, which says why.
+bool is_fifo_device_or_socket(const char* path) {
+  struct stat status;
+  if (stat(path, &status) != 0) return false;
+  const mode_t mode = status.st_mode;
+  return S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISSOCK(mode);
+}
+
 int fail(const char* program, const std::string& reason) {
   write_text((std::string(program) + ": " + one_line(reason) + "\n").c_str());
   return EXIT_NOT_CONVERTED;
@@ -188,6 +198,9 @@ int converter_main(int argc, char** argv, const char* program, std::size_t addre
   const char* output_path = argv[2];
   if (document_path[0] == '\0' || output_path[0] == '\0') return fail(program, "empty path");
   std::snprintf(document_name, sizeof document_name, "%s", one_line(document_path).c_str());
+  if (is_fifo_device_or_socket(document_path)) {
+    return fail(program, std::string(document_path) + " is not a regular file");
+  }
   quiet_libraries();
 
   HtmlDocument document;

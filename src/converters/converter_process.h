@@ -21,7 +21,8 @@ inline constexpr int EXIT_USAGE = 2;
 using Converter = std::function<bool(const char* path, HtmlDocument& document, std::string& error)>;
 
 // The whole run of a converter program: takes exactly two arguments, the document
-// path and the output path, both taken as paths whatever they look like. Writes the
+// path and the output path, both taken as paths whatever they look like; a document
+// that is a FIFO, a device or a socket is refused before it is read. Writes the
 // HTML page of `convert`'s result to the output path and returns EXIT_CONVERTED; on
 // any failure writes nothing, prints one line "`program`: reason" on standard error
 // and returns EXIT_NOT_CONVERTED (EXIT_USAGE for a wrong argument count). The process

@@ -54,10 +54,9 @@ bool reads_ascii(const Encoding& encoding) {
   return decoded == expected;
 }
 
-std::optional<Encoding> declared_encoding(std::string_view head, bool file_ended) {
-  const std::optional<std::string_view> label = declared_label(head, file_ended);
-  if (!label) return std::nullopt;
-  std::optional<Encoding> encoding = find_encoding(*label);
+// The encoding that a declared `label` names, when a declaration may name it.
+std::optional<Encoding> declared_encoding(std::string_view label) {
+  std::optional<Encoding> encoding = find_encoding(label);
   if (!encoding) return std::nullopt;
   switch (encoding->kind) {
     case EncodingKind::utf_16le:
@@ -75,12 +74,18 @@ std::optional<Encoding> declared_encoding(std::string_view head, bool file_ended
   return std::nullopt;
 }
 
+// The first byte above 127 in [bytes, end), or `end`; eight at a time, since a file may
+// hold megabytes of ASCII before one.
+const unsigned char* first_high_byte(const unsigned char* bytes, const unsigned char* end) {
+  while (end - bytes >= 8 && eight_ascii_bytes(bytes)) bytes += 8;
+  return std::find_if(bytes, end, [](unsigned char byte) { return byte > 127; });
+}
+
 // Follows the UTF-8 window over the next bytes of the file.
 void scan_window(EncodingDetector& detector, const unsigned char* bytes, std::size_t size) {
   std::size_t i = 0;
   if (!detector.window_open) {
-    const unsigned char* high =
-        std::find_if(bytes, bytes + size, [](unsigned char byte) { return byte > 127; });
+    const unsigned char* high = first_high_byte(bytes, bytes + size);
     if (high == bytes + size) return;
     i = static_cast<std::size_t>(high - bytes);
     detector.window_open = true;
@@ -101,7 +106,8 @@ void scan_window(EncodingDetector& detector, const unsigned char* bytes, std::si
 
 void decide(EncodingDetector& detector, Encoding encoding, std::size_t mark_size,
             DetectionRule rule) {
-  detector.decision = EncodingDecision{std::move(encoding), mark_size, rule};
+  detector.decision =
+      EncodingDecision{std::move(encoding), mark_size, rule, std::move(detector.ignored_label)};
 }
 
 // Decides when the bytes fed so far allow it; `ended` tells that the file has ended.
@@ -121,9 +127,12 @@ void try_to_decide(EncodingDetector& detector, bool ended) {
     // Until a byte beyond the window arrives, the file may end with it.
     if (!ended && detector.offset <= DECLARATION_WINDOW) return;
     const bool ends_in_head = ended && detector.offset <= DECLARATION_WINDOW;
-    if (std::optional<Encoding> declared = declared_encoding(head, ends_in_head)) {
-      decide(detector, std::move(*declared), 0, DetectionRule::declaration);
-      return;
+    if (const std::optional<std::string_view> label = declared_label(head, ends_in_head)) {
+      if (std::optional<Encoding> declared = declared_encoding(*label)) {
+        decide(detector, std::move(*declared), 0, DetectionRule::declaration);
+        return;
+      }
+      detector.ignored_label = *label;
     }
     detector.declaration_read = true;
   }

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "encoding/encoding.h"
 #include "encoding/utf8.h"
@@ -38,6 +39,9 @@ struct EncodingDecision {
   Encoding encoding;
   std::size_t mark_size = 0;  // bytes of a byte order mark at the start: not text
   DetectionRule rule = DetectionRule::fallback;
+  // The label of a declaration that was ignored (see rule 3), for a diagnostic; empty
+  // when there was none or it decided.
+  std::string ignored_label;
 };
 
 struct EncodingDetector {
@@ -51,6 +55,7 @@ struct EncodingDetector {
   bool invalid_utf8 = false;      // the window holds an ill-formed sequence
   bool declaration_read = false;  // the head was complete and declared nothing
   Utf8Sequence sequence;          // the window's unfinished sequence
+  std::string ignored_label;      // a declared label that names no encoding read here
   std::optional<EncodingDecision> decision;
 };
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <type_traits>
@@ -60,6 +61,15 @@ void decode_all(IconvDecoder& decoder, char* in, std::size_t left, std::u32strin
   }
 }
 
+// Decodes the block after what the last one left cut.
+void decode_block(IconvDecoder& decoder, std::u32string& out) {
+  std::string joined = std::move(decoder.carry);
+  decoder.carry.clear();
+  joined += decoder.block;
+  decoder.block.clear();
+  decode_all(decoder, joined.data(), joined.size(), out);
+}
+
 }  // namespace
 
 void IconvCloser::operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
@@ -74,6 +84,7 @@ bool iconv_knows(const char* name) {
 bool start_iconv(IconvDecoder& decoder, const char* name) {
   const iconv_t handle = open_decoder(name);
   decoder.carry.clear();
+  decoder.block.clear();
   if (handle == reinterpret_cast<iconv_t>(-1)) {
     decoder.handle.reset();
     return false;
@@ -84,17 +95,17 @@ bool start_iconv(IconvDecoder& decoder, const char* name) {
 
 void decode_iconv(IconvDecoder& decoder, const unsigned char* bytes, std::size_t size,
                   std::u32string& out) {
-  if (decoder.carry.empty()) {
-    decode_all(decoder, reinterpret_cast<char*>(const_cast<unsigned char*>(bytes)), size, out);
-    return;
+  while (size > 0) {
+    const std::size_t taken = std::min(size, ICONV_BLOCK - decoder.block.size());
+    decoder.block.append(reinterpret_cast<const char*>(bytes), taken);
+    bytes += taken;
+    size -= taken;
+    if (decoder.block.size() == ICONV_BLOCK) decode_block(decoder, out);
   }
-  std::string joined = std::move(decoder.carry);
-  decoder.carry.clear();
-  joined.append(reinterpret_cast<const char*>(bytes), size);
-  decode_all(decoder, joined.data(), joined.size(), out);
 }
 
 void finish_iconv(IconvDecoder& decoder, std::u32string& out) {
+  if (!decoder.block.empty()) decode_block(decoder, out);
   if (!decoder.carry.empty()) out.push_back(REPLACEMENT_CHARACTER);
   decoder.carry.clear();
   if (decoder.handle) convert(decoder.handle.get(), nullptr, nullptr, out);

@@ -13,10 +13,18 @@ struct IconvCloser {
 };
 using IconvHandle = std::unique_ptr<void, IconvCloser>;
 
+// iconv is given the text in blocks of this many bytes, counted from its start,
+// whatever chunks the caller feeds: iconv reads a stateful encoding (UTF-7, ISO-2022)
+// that it finds ill-formed differently where a call ends, so the calls end at the same
+// places however the text is cut.
+inline constexpr std::size_t ICONV_BLOCK = 4096;
+
 struct IconvDecoder {
   IconvHandle handle;
-  // The start of a sequence that the end of the last chunk cut, put before the next.
+  // The start of a sequence that the end of the last block cut, put before the next.
   std::string carry;
+  // The bytes of the current block received so far.
+  std::string block;
 };
 
 // Whether iconv can decode the encoding it knows as `name` into code points.
@@ -26,14 +34,15 @@ bool iconv_knows(const char* name);
 // cannot open it.
 bool start_iconv(IconvDecoder& decoder, const char* name);
 
-// Appends the characters of the `size` bytes at `bytes` to `out`. A byte that starts no
-// valid sequence becomes U+FFFD and decoding goes on after it, so every call ends; a
-// sequence that the end of the bytes cuts is kept for the next call.
+// Appends the characters of the `size` bytes at `bytes` to `out`, as far as they fill
+// blocks; the rest waits for the next call or the end. A byte that starts no valid
+// sequence becomes U+FFFD and decoding goes on after it, so every call ends; a
+// sequence that the end of a block cuts is kept for the next block.
 void decode_iconv(IconvDecoder& decoder, const unsigned char* bytes, std::size_t size,
                   std::u32string& out);
 
-// The end of the input: appends U+FFFD for a cut sequence left over, and whatever a
-// stateful encoding still holds.
+// The end of the input: decodes the last block, then appends U+FFFD for a cut sequence
+// left over, and whatever a stateful encoding still holds.
 void finish_iconv(IconvDecoder& decoder, std::u32string& out);
 
 }  // namespace varneth

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/ascii.h"
@@ -46,11 +47,13 @@ constexpr Converter WORD_CONVERTER = {WORD_CONVERTER_PROGRAM, "Word converter"};
 constexpr std::size_t MAX_CONVERTER_PATH = 1023;
 
 // A path in double quotes loses its first byte and its last one, whatever that is.
-void remove_quotes(std::string& path) {
-  if (path.empty() || path[0] != '"') return;
+// Returns whether it did.
+bool remove_quotes(std::string& path) {
+  if (path.empty() || path[0] != '"') return false;
   path.erase(0, 1);
   // A lone quote leaves no last byte to remove.
   if (!path.empty()) path.pop_back();
+  return true;
 }
 
 // The extension: the text from the last '.' of the path on; empty without a '.'.
@@ -120,15 +123,18 @@ bool can_convert(const Document& document, const std::string& program, const cha
   return false;
 }
 
-// Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing,
-// records how its run ended: 0.
+// Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing or
+// was cancelled, records how its run ended: 0.
 int16_t run_and_read(Document& document, DocumentKind kind, const std::string& program,
-                     const ConversionDir& dir, Diagnostics* diagnostics) {
-  const std::string ending =
-      run_converter(program.c_str(), document.path.c_str(), dir.output_path().c_str());
+                     const ConversionDir& dir, ConversionControl& control, std::string* caught,
+                     Diagnostics* diagnostics) {
+  std::string ending = run_converter(program.c_str(), document.path.c_str(),
+                                     dir.output_path().c_str(), control, caught);
+  // A cancelled conversion is not read, whatever it left behind.
+  if (control.cancelled()) ending = CONVERSION_CANCELLED;
   const char* html = dir.output_path().c_str();
   std::error_code ignored;
-  if (!std::filesystem::exists(html, ignored)) {
+  if (ending == CONVERSION_CANCELLED || !std::filesystem::exists(html, ignored)) {
     record_failure(diagnostics, document.path + ": the " + converter_for(kind).name + " " +
                                     program + " " + (ending.empty() ? "wrote nothing" : ending));
     return 0;
@@ -141,35 +147,42 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& p
 // temporary path, or when a path is too long or the private directory cannot be made,
 // nothing runs: 0.
 int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
-                         const char* temp_html_path, int32_t keep_temp, Diagnostics* diagnostics) {
+                         const char* temp_html_path, int32_t keep_temp,
+                         const ConversionSetup& conversion, Diagnostics* diagnostics) {
   const std::string program = std::string(data_dir) + converter_for(kind).program;
   if (!can_convert(document, program, temp_html_path, diagnostics)) return 0;
-  const ConversionDir dir(temp_html_path, keep_temp == 1);
+  // Without the caller's control the conversion has one that no one else can reach.
+  ConversionControl own_control;
+  ConversionControl& control = conversion.control != nullptr ? *conversion.control : own_control;
+  const ConversionDir dir(temp_html_path, keep_temp == 1, control);
   if (!dir.created()) {
     const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
     record_failure(diagnostics, document.path + ": cannot make a private folder for its " +
                                     "conversion in " + folder + ": " + dir.failure());
     return 0;
   }
-  return run_and_read(document, kind, program, dir, diagnostics);
+  return run_and_read(document, kind, program, dir, control, conversion.caught, diagnostics);
 }
 
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, Diagnostics* diagnostics) {
-  remove_quotes(document.path);
+                      int32_t keep_temp, const Encoding* chosen, Diagnostics* diagnostics,
+                      FilePtr file, const ConversionSetup& conversion) {
+  if (remove_quotes(document.path)) file.reset();
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, diagnostics);
+      return read_html(document, chosen, diagnostics, std::move(file));
     case DocumentKind::text:
-      return read_text(document, diagnostics);
+      return read_text(document, chosen, diagnostics, std::move(file));
     case DocumentKind::pdf:
     case DocumentKind::word:
-      return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, diagnostics);
+      file.reset();
+      return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, conversion,
+                              diagnostics);
     case DocumentKind::none:
       break;
   }

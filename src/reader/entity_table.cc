@@ -118,17 +118,19 @@ constexpr std::size_t NAME_CAPACITY = READER_BUFFER_SIZE - 3;
 
 }  // namespace
 
-std::size_t read_entity(char* name, TextStream& input) {
+std::size_t read_entity(char* name, TextStream& input, bool* closed) {
   std::size_t length = 0;
-  for (int byte = input.get(); byte != END_OF_INPUT && byte != ';'; byte = input.get()) {
+  int byte = input.get();
+  for (; byte != END_OF_INPUT && byte != ';'; byte = input.get()) {
     if (byte == ' ') {
       name[length++] = '&';
       name[length++] = ' ';
       break;
     }
-    if (length < NAME_CAPACITY) name[length++] = static_cast<char>(byte);
+    if (length < NAME_CAPACITY) name[length++] = static_cast<char>(input.own_unit(byte));
   }
   name[length] = '\0';
+  if (closed != nullptr) *closed = byte == ';';
   return length;
 }
 

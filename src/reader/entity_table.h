@@ -21,11 +21,12 @@ inline constexpr std::size_t ENTITY_COUNT = 99;
 
 extern const EntityRow entity_table[ENTITY_COUNT];
 
-// Called after a '&' has been read: collects the bytes up to ';' (consumed, not stored),
+// Called after a '&' has been read: collects the units up to ';' (consumed, not stored),
 // a space (consumed; "& " is appended, so that the name matches no row) or the end of
-// input into `name`, a buffer of READER_BUFFER_SIZE bytes, NUL-terminated. Returns the
-// length of the stored name.
-std::size_t read_entity(char* name, TextStream& input);
+// input into `name`, a buffer of READER_BUFFER_SIZE bytes, NUL-terminated; each unit as
+// its character's own byte (TextStream::own_unit). Returns the length of the stored
+// name, and sets `*closed`, unless it is null, to whether a ';' ended it.
+std::size_t read_entity(char* name, TextStream& input, bool* closed = nullptr);
 
 // The byte of the first row of entity_table whose name or numeric form equals the
 // `length` bytes at `name` exactly (case counts), or -1 when no row does.

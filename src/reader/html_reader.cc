@@ -2,13 +2,16 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "common/ascii.h"
 #include "common/compare.h"
-#include "common/file_access.h"
+#include "encoding/character_unit.h"
+#include "encoding/html_references.h"
 #include "reader/buffer_size.h"
+#include "reader/document_stream.h"
 #include "reader/entity_table.h"
 #include "reader/pending_text.h"
 #include "reader/tag_table.h"
@@ -68,13 +71,14 @@ struct HtmlBuffers {
 };
 
 // The state of one reading pass. The pending text's blank run is the whitespace seen
-// since the last text byte was stored.
+// since the last text unit was stored.
 struct HtmlPass {
   Document& document;
   TextStream& input;
   const HtmlVariant& variant;
   HtmlBuffers& buffers;
   PendingText& pending;
+  bool references;  // references beyond the entity table are read (a decoded file)
   bool in_link = false;
   bool after_link = false;  // a link ended and no text byte outside a link followed
   bool line_break = false;  // the last tag was a line break that made no boundary
@@ -103,7 +107,7 @@ TagAction find_action(const char* form, const HtmlVariant& variant) {
 }
 
 // Reads the title up to its end tag or the end of input: tags inside it are dropped,
-// every other byte is kept as it is. Pending text is dropped. A title longer than the
+// every other unit is kept as it is. Pending text is dropped. A title longer than the
 // pending text can be keeps its first bytes; the rest up to its end tag is consumed,
 // so the text after the title is read as usual.
 void capture_title(HtmlPass& pass) {
@@ -114,7 +118,7 @@ void capture_title(HtmlPass& pass) {
       normalize_tag(pass.buffers.tag);
       if (compare_nocase(pass.buffers.tag, TITLE_END) == 0) break;
     } else if (!pass.pending.full()) {
-      pass.pending.store(static_cast<char>(byte));
+      pass.pending.store(byte, pass.input);
     }
   }
   pass.document.title = pass.pending.text();
@@ -170,21 +174,41 @@ void on_tag(HtmlPass& pass) {
   }
 }
 
-// A decoded byte is stored as it is and takes part in no other rule.
+void store_character(PendingText& pending, char32_t character) {
+  pending.store(unit_of(character), character);
+}
+
+// A reference of HTML that the entity table lacks: a named one, which may stand for two
+// characters, or a numeric one. Nothing is stored for any other name.
+void on_reference(HtmlPass& pass, std::string_view name) {
+  if (const NamedReference* named = find_named_reference(name)) {
+    store_character(pass.pending, named->first);
+    if (named->second != 0 && !pass.pending.full()) store_character(pass.pending, named->second);
+  } else if (const std::optional<char32_t> code = numeric_reference(name)) {
+    store_character(pass.pending, *code);
+  }
+}
+
+// A decoded character is stored as it is and takes part in no other rule.
 void on_entity(HtmlPass& pass) {
   const char* name = pass.buffers.entity;
-  const std::size_t length = read_entity(pass.buffers.entity, pass.input);
+  bool closed = false;
+  const std::size_t length = read_entity(pass.buffers.entity, pass.input, &closed);
   if (length == 2 && name[0] == '#' && name[1] == '9') {
     pass.pending.offer_boundary();
     return;
   }
   const int byte = find_entity(name, length);
-  if (byte >= 0) pass.pending.store(static_cast<char>(byte));
+  if (byte >= 0) {
+    pass.pending.store(byte);
+  } else if (pass.references && closed) {
+    on_reference(pass, std::string_view(name, length));
+  }
 }
 
 void on_text_byte(HtmlPass& pass, int byte) {
   if (pass.variant.links && !pass.in_link) pass.after_link = false;
-  pass.pending.store(static_cast<char>(byte));
+  pass.pending.store(byte, pass.input);
   if (is_sentence_punctuation(byte)) {
     const int next = pass.input.get();
     if (!continues_sentence(next)) pass.pending.offer_boundary();
@@ -211,19 +235,17 @@ void read_markup(HtmlPass& pass, Diagnostics* diagnostics) {
   }
 }
 
-int16_t read_html_file(Document& document, const char* path, const HtmlVariant& variant,
+int16_t read_html_file(Document& document, const char* path, FilePtr file,
+                       const HtmlVariant& variant, const Encoding* chosen,
                        Diagnostics* diagnostics) {
   if (path[0] == '\0') return 0;
-  std::string reason;
-  FilePtr file = open_for_reading(path, &reason);
-  if (file == nullptr) {
-    record_failure(diagnostics, std::string(path) + ": cannot open: " + reason);
-    return 0;
-  }
-  TextStream input(std::move(file));
+  const FileKind kind = variant.conversion ? FileKind::conversion : FileKind::markup;
+  std::optional<TextStream> input =
+      open_document(document, path, std::move(file), kind, chosen, diagnostics);
+  if (!input) return 0;
   const auto buffers = std::make_unique<HtmlBuffers>();
-  PendingText pending(document, MAX_BOUNDARIES);
-  HtmlPass pass{document, input, variant, *buffers, pending};
+  PendingText pending(document, MAX_BOUNDARIES, input->decoded());
+  HtmlPass pass{document, *input, variant, *buffers, pending, input->decoded()};
   read_markup(pass, diagnostics);
   pending.close();
   return 1;
@@ -231,16 +253,18 @@ int16_t read_html_file(Document& document, const char* path, const HtmlVariant& 
 
 }  // namespace
 
-int16_t read_html(Document& document, Diagnostics* diagnostics) {
-  return read_html_file(document, document.path.c_str(), HTML_FILE, diagnostics);
+int16_t read_html(Document& document, const Encoding* chosen, Diagnostics* diagnostics,
+                  FilePtr file) {
+  return read_html_file(document, document.path.c_str(), std::move(file), HTML_FILE, chosen,
+                        diagnostics);
 }
 
 int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics) {
-  return read_html_file(document, path, WORD_CONVERSION, diagnostics);
+  return read_html_file(document, path, nullptr, WORD_CONVERSION, nullptr, diagnostics);
 }
 
 int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics) {
-  return read_html_file(document, path, PDF_CONVERSION, diagnostics);
+  return read_html_file(document, path, nullptr, PDF_CONVERSION, nullptr, diagnostics);
 }
 
 }  // namespace varneth

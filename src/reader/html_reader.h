@@ -8,23 +8,29 @@
 #include <cstdint>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "common/records.h"
+#include "encoding/encoding.h"
 
 namespace varneth {
 
 // Reads the HTML or XML file named by the Document's `path` into its Sentences and
-// title. Returns 1 when read (to its end or to a limit), 0 when the path is empty or
-// the file cannot be opened; with 0 the Document is unchanged. Records in
-// `diagnostics`, unless null, why the file was not opened, or a limit that ended the
-// reading.
-int16_t read_html(Document& document, Diagnostics* diagnostics = nullptr);
+// title, in the encoding `chosen` names (unless null) or its first bytes decide, which
+// it records in the Document: from `file` when given (that path, opened with
+// open_for_reading), else it opens the path. Returns 1 when read (to its end or to a
+// limit), 0 when the path is empty or the file cannot be opened; with 0 the Document
+// is unchanged. Records in `diagnostics`, unless null, why the file was not opened, a
+// limit that ended the reading, or what it should know about the encoding
+// (document_stream.h).
+int16_t read_html(Document& document, const Encoding* chosen = nullptr,
+                  Diagnostics* diagnostics = nullptr, FilePtr file = nullptr);
 
-// The same for the HTML that the Word converter wrote to `path`; line-break tags are
-// ignored.
+// The same for the HTML that the Word converter wrote to `path`, always in
+// Windows-1252; line-break tags are ignored.
 int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnostics = nullptr);
 
-// The same for the HTML that the PDF converter wrote to `path`; link and line-break
-// tags are ignored.
+// The same for the HTML that the PDF converter wrote to `path`, always in
+// Windows-1252; link and line-break tags are ignored.
 int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics = nullptr);
 
 }  // namespace varneth

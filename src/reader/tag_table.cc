@@ -77,15 +77,16 @@ bool matches(const char* tag, const TagRow& row) {
                              : compare_nocase_n(tag, row.pattern, row.prefix) == 0;
 }
 
-// Stores `prefix`, then the bytes up to '>' or the end of input, at most `capacity` of
-// them, then '>' and a NUL.
+// Stores `prefix`, then the units up to '>' or the end of input, at most `capacity` of
+// them, each as its character's own byte (a base letter standing for another letter
+// is no letter of a tag name), then '>' and a NUL.
 void read_tag_body(char* tag, const char* prefix, std::size_t capacity, TextStream& input) {
   const std::size_t prefix_length = std::strlen(prefix);
   std::memcpy(tag, prefix, prefix_length);
   char* out = tag + prefix_length;
   const char* const limit = out + capacity;
   for (int byte = input.get(); byte != END_OF_INPUT && byte != '>'; byte = input.get()) {
-    if (out < limit) *out++ = static_cast<char>(byte);
+    if (out < limit) *out++ = static_cast<char>(input.own_unit(byte));
   }
   *out++ = '>';
   *out = '\0';

@@ -1,11 +1,10 @@
 #include "reader/text_reader.h"
 
 #include <cstdint>
-#include <string>
-#include <utility>
+#include <optional>
 
 #include "common/ascii.h"
-#include "common/file_access.h"
+#include "reader/document_stream.h"
 #include "reader/pending_text.h"
 #include "reader/text_stream.h"
 
@@ -18,6 +17,7 @@ constexpr int32_t MAX_BOUNDARIES = 5000;
 // The state of one reading pass.
 struct TextPass {
   PendingText& pending;
+  TextStream& input;
   // The last byte that was not a blank other than a line feed was a line feed; a
   // carriage return or a space between two line feeds still makes an empty line.
   bool after_line_feed = false;
@@ -33,13 +33,14 @@ void on_line_feed(TextPass& pass) {
 }
 
 void on_text_byte(TextPass& pass, int byte) {
-  pass.pending.store(static_cast<char>(byte));
+  pass.pending.store(byte, pass.input);
   if (byte == '.' || byte == '!') pass.pending.offer_boundary();
   pass.pending.end_blank_run();
   pass.after_line_feed = false;
 }
 
-void read_lines(TextPass& pass, TextStream& input, Diagnostics* diagnostics) {
+void read_lines(TextPass& pass, Diagnostics* diagnostics) {
+  TextStream& input = pass.input;
   for (int byte = input.get(); byte != END_OF_INPUT; byte = input.get()) {
     if (pass.pending.limit() != ReadingLimit::none) {
       pass.pending.note_limit(diagnostics, input.position(), false);
@@ -57,18 +58,15 @@ void read_lines(TextPass& pass, TextStream& input, Diagnostics* diagnostics) {
 
 }  // namespace
 
-int16_t read_text(Document& document, Diagnostics* diagnostics) {
+int16_t read_text(Document& document, const Encoding* chosen, Diagnostics* diagnostics,
+                  FilePtr file) {
   if (document.path.empty()) return 0;
-  std::string reason;
-  FilePtr file = open_for_reading(document.path.c_str(), &reason);
-  if (file == nullptr) {
-    record_failure(diagnostics, document.path + ": cannot open: " + reason);
-    return 0;
-  }
-  TextStream input(std::move(file));
-  PendingText pending(document, MAX_BOUNDARIES);
-  TextPass pass{pending};
-  read_lines(pass, input, diagnostics);
+  std::optional<TextStream> input = open_document(document, document.path.c_str(), std::move(file),
+                                                  FileKind::text, chosen, diagnostics);
+  if (!input) return 0;
+  PendingText pending(document, MAX_BOUNDARIES, input->decoded());
+  TextPass pass{pending, *input};
+  read_lines(pass, diagnostics);
   pending.close();
   return 1;
 }

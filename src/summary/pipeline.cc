@@ -1,13 +1,18 @@
 #include "summary/pipeline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/file_access.h"
 #include "common/settings.h"
+#include "encoding/encoding_label.h"
 #include "reader/document_reader.h"
+#include "reader/document_stream.h"
 #include "stats/bigram_histogram.h"
 #include "stats/language_profile.h"
 #include "stats/scoring.h"
@@ -26,19 +31,24 @@ constexpr const char* REFERENCE_NOT_FOUND = "Error %s file not found";
 constexpr const char* INPUT_ROLE = "the document";
 constexpr const char* REFERENCE_ROLE = "the reference document";
 
-// Replaces whatever `out` holds by the formatted message, cut to its capacity.
+// Replaces whatever `out` holds by the formatted message, cut to `out_size` bytes and
+// to the buffer's capacity.
 void write_message(OutputBuffer& out, int32_t out_size, const char* format, const char* path = "") {
-  if (out_size <= 0) return;
-  const int written = std::snprintf(out.data, static_cast<std::size_t>(out_size), format, path);
-  out.length = written < 0 ? 0 : (written < out_size ? written : out_size - 1);
+  const int32_t size = std::min(out_size, out.capacity);
+  if (size <= 0) return;
+  const int written = std::snprintf(out.data, static_cast<std::size_t>(size), format, path);
+  out.length = written < 0 ? 0 : (written < size ? written : size - 1);
 }
 
-// Whether the Document's file can be opened for reading; records why not.
-bool file_opens(const Document& document, const char* role, Diagnostics* diagnostics) {
+// The Document's file, opened for reading once, to be read later from what was
+// checked now; null, with the reason recorded, when it cannot be opened.
+FilePtr open_document(const Document& document, const char* role, Diagnostics* diagnostics) {
   std::string reason;
-  if (open_for_reading(document.path.c_str(), &reason) != nullptr) return true;
-  record_failure(diagnostics, document.path + ": cannot open " + role + ": " + reason);
-  return false;
+  FilePtr file = open_for_reading(document.path.c_str(), &reason);
+  if (file == nullptr) {
+    record_failure(diagnostics, document.path + ": cannot open " + role + ": " + reason);
+  }
+  return file;
 }
 
 // Cuts the path back to its last '\' or '/', which stays; no separator leaves "".
@@ -58,12 +68,23 @@ BigramProfile comparison_profile(const char* data_dir) {
   return german;
 }
 
-// Reads, counts, normalises and weights one Document, `role` to the run. False, with
-// the reason recorded, when it could not be read or yielded no Sentence.
-bool prepare(Document& document, const char* role, const Settings& settings, int32_t keep_temp,
-             const BigramProfile& german, Diagnostics* diagnostics) {
-  if (read_document(document, settings.data_dir, settings.temp_html_path, keep_temp, diagnostics) ==
-      0) {
+// What reading a Document needs beside the Document and its file.
+struct Reading {
+  const Settings& settings;
+  int32_t keep_temp;
+  const Encoding* chosen;  // the documents' encoding, when the caller chose one
+  const BigramProfile& german;
+  const ConversionSetup& conversion;
+  Diagnostics* diagnostics;
+};
+
+// Reads (from `file`), counts, normalises and weights one Document, `role` to the run.
+// False, with the reason recorded, when it could not be read or yielded no Sentence.
+bool prepare(Document& document, FilePtr file, const char* role, const Reading& reading) {
+  Diagnostics* diagnostics = reading.diagnostics;
+  if (read_document(document, reading.settings.data_dir, reading.settings.temp_html_path,
+                    reading.keep_temp, reading.chosen, diagnostics, std::move(file),
+                    reading.conversion) == 0) {
     record_failure(diagnostics, document.path + ": cannot read " + role);
     return false;
   }
@@ -73,7 +94,7 @@ bool prepare(Document& document, const char* role, const Settings& settings, int
     record_failure(diagnostics, document.path + ": no sentence found in " + role);
     return false;
   }
-  choose_language(document, german);
+  choose_language(document, reading.german);
   return true;
 }
 
@@ -101,8 +122,9 @@ int32_t choose_and_write(Document& input, const Document& ref, OutputOptions opt
   const int32_t result = write_summary(input, ref, options, out, out_size, &report);
   if (result != 0) note_failed_threshold(input, options, report, diagnostics);
   if (report.cut) {
+    const char* unit = options.utf8 ? "-character" : "-byte";
     record_note(diagnostics, input.path + ": the summary is cut short at the " +
-                                 std::to_string(out_size) + "-byte limit of the output");
+                                 std::to_string(out_size) + unit + " limit of the output");
   }
   return result;
 }
@@ -124,7 +146,9 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, Diagnostics* diagnostics) try {
+                  int32_t keep_temp, int32_t html_output, const char* encoding_label,
+                  int32_t utf8_output, Diagnostics* diagnostics,
+                  const ConversionSetup& conversion) try {
   // The private copies; a text that does not fit its field is refused rather than cut,
   // since a cut path would name another file.
   Settings settings;
@@ -140,36 +164,54 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   }
   const int32_t p = percent_mode == 1 ? amount : 0;
   const int32_t n = percent_mode == 1 ? 0 : amount;
+  std::optional<Encoding> chosen;
+  if (encoding_label != nullptr && encoding_label[0] != '\0') {
+    chosen = find_encoding(encoding_label);
+    if (!chosen) {
+      write_message(out, out_size, NO_SUMMARY);
+      record_failure(diagnostics, std::string("unknown encoding ") + encoding_label);
+      return -1;
+    }
+  }
 
   trim_to_directory(settings.data_dir);
   const BigramProfile german = comparison_profile(settings.data_dir);
 
   DocumentPtr input = create_document(settings.input_path);
-  if (!file_opens(*input, INPUT_ROLE, diagnostics)) {
+  FilePtr input_file = open_document(*input, INPUT_ROLE, diagnostics);
+  if (input_file == nullptr) {
     write_message(out, out_size, INPUT_NOT_FOUND, input->path.c_str());
     return -1;
   }
   DocumentPtr reference;
+  FilePtr reference_file;
   if (settings.reference_path[0] != '\0') {
     reference = create_document(settings.reference_path);
-    if (!file_opens(*reference, REFERENCE_ROLE, diagnostics)) {
+    reference_file = open_document(*reference, REFERENCE_ROLE, diagnostics);
+    if (reference_file == nullptr) {
       write_message(out, out_size, REFERENCE_NOT_FOUND, reference->path.c_str());
       return -1;
     }
     input->reference = reference.get();
   }
 
-  if (!prepare(*input, INPUT_ROLE, settings, keep_temp, german, diagnostics) ||
-      (reference &&
-       !prepare(*reference, REFERENCE_ROLE, settings, keep_temp, german, diagnostics))) {
+  const Reading reading{settings, keep_temp,  chosen ? &*chosen : nullptr,
+                        german,   conversion, diagnostics};
+  if (!prepare(*input, std::move(input_file), INPUT_ROLE, reading) ||
+      (reference && !prepare(*reference, std::move(reference_file), REFERENCE_ROLE, reading))) {
     write_message(out, out_size, NO_SUMMARY);
     return -1;
   }
 
   Document& ref = reference ? *reference : *input;
   score(*input, ref);
-  const OutputOptions options{n,     min_relevance, min_doc_relevance, original_order,
-                              quiet, html_output};
+  const OutputOptions options{.n = n,
+                              .min_relevance = min_relevance,
+                              .min_doc_relevance = min_doc_relevance,
+                              .original_order = original_order,
+                              .quiet = quiet,
+                              .html_output = html_output,
+                              .utf8 = utf8_output == 1 || !read_as_windows_1252(*input)};
   return choose_and_write(*input, ref, options, p, out, out_size, diagnostics);
 } catch (const std::bad_alloc&) {
   // Out of memory anywhere: the Documents are already released by their owners.

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "encoding/html_references.h"
+#include "encoding/utf8.h"
+#include "encoding/windows_1252.h"
 #include "stats/char_table.h"
+#include "summary/sentence_text.h"
 
 namespace varneth {
 namespace {
@@ -14,20 +18,37 @@ namespace {
 constexpr int32_t OUTPUT_RESERVE = 21;
 constexpr int32_t NO_SPREAD = 1000000;  // relevance when the anchors coincide
 
+// The room is counted in characters: in Windows-1252 each is one byte, in UTF-8 one
+// to UTF8_MAX_LENGTH bytes, so that a document gives the same summary in either.
 struct Writer {
   OutputBuffer& out;
-  int32_t out_size;
-  bool cut = false;  // something was left unwritten for want of room
+  int32_t out_size;  // in characters, the terminator included
+  bool utf8;
+  int32_t written = 0;  // characters
+  bool cut = false;     // something was left unwritten for want of room
 
-  int32_t remaining() const { return out_size - out.length; }
+  int32_t remaining() const { return out_size - written; }
   bool has_room() const { return remaining() >= OUTPUT_RESERVE; }
+  // Appends `count` bytes, each one character (ASCII, or units in Windows-1252).
   void put(const char* bytes, std::size_t count) {
     std::memcpy(out.data + out.length, bytes, count);
     out.length += static_cast<int32_t>(count);
+    written += static_cast<int32_t>(count);
     out.data[out.length] = '\0';
   }
   void put(const char* text) { put(text, std::strlen(text)); }
+  // Appends one character in UTF-8.
+  void put_character(char32_t character) {
+    out.length += encode_utf8(character, out.data + out.length);
+    ++written;
+    out.data[out.length] = '\0';
+  }
 };
+
+// The characters that `out_size` allows as far as the buffer's bytes hold them.
+int32_t character_budget(const OutputBuffer& out, int32_t out_size, bool utf8) {
+  return std::min(out_size, utf8 ? out.capacity / UTF8_MAX_LENGTH : out.capacity);
+}
 
 // Relevance in percent of `x` on the scale from `q` (0) to `lo` (100).
 int32_t relevance(int32_t x, int32_t lo, int32_t q) {
@@ -36,28 +57,63 @@ int32_t relevance(int32_t x, int32_t lo, int32_t q) {
   return static_cast<int32_t>((int64_t{x} - q) * 100 / spread);
 }
 
-// The bytes of the text, each written while the reserve remains: as many as leave
-// OUTPUT_RESERVE - 1 bytes, in one copy.
+// The characters of the text, each written while the reserve remains: as many as
+// leave OUTPUT_RESERVE - 1, whole characters only.
 void write_plain(Writer& writer, const Sentence& sentence) {
   const auto room = static_cast<std::size_t>(std::max(writer.remaining() - OUTPUT_RESERVE + 1, 0));
   const std::size_t count = std::min(sentence.text.size(), room);
-  writer.put(sentence.text.data(), count);
+  if (writer.utf8) {
+    const std::u32string characters = sentence_characters(sentence);
+    for (std::size_t i = 0; i < count; ++i) writer.put_character(characters[i]);
+  } else {
+    writer.put(sentence.text.data(), count);
+  }
   if (count < sentence.text.size()) writer.cut = true;
   writer.put("\n\n");
 }
 
+void put_entity(Writer& writer, const char* name) {
+  writer.put("&");
+  writer.put(name);
+  writer.put(";");
+}
+
+// A unit in Windows-1252: its entity name, else the unit itself.
+void put_html_unit(Writer& writer, const char& unit) {
+  const char* name = char_table[static_cast<unsigned char>(unit)].entity_name;
+  if (name[0] == '\0') {
+    writer.put(&unit, 1);
+  } else {
+    put_entity(writer, name);
+  }
+}
+
+// A character in UTF-8 HTML, which is all ASCII: the entity name of its Windows-1252
+// byte, else the character itself when it is ASCII, else its numeric reference.
+void put_html_character(Writer& writer, char32_t character) {
+  const int byte = unicode_to_cp1252(character);
+  const char* name = byte >= 0 ? char_table[byte].entity_name : "";
+  if (name[0] != '\0') {
+    put_entity(writer, name);
+  } else if (character < 0x80) {
+    const char ascii = static_cast<char>(character);
+    writer.put(&ascii, 1);
+  } else {
+    char reference[NUMERIC_REFERENCE_MAX_LENGTH];
+    writer.put(reference, static_cast<std::size_t>(write_numeric_reference(character, reference)));
+  }
+}
+
 void write_html(Writer& writer, const Sentence& sentence) {
   writer.put("<p>");
+  const std::u32string characters = writer.utf8 ? sentence_characters(sentence) : U"";
   std::size_t i = 0;
   for (; i < sentence.text.size() && writer.has_room(); ++i) {
-    const char* name = char_table[static_cast<unsigned char>(sentence.text[i])].entity_name;
-    if (name[0] == '\0') {
-      writer.put(&sentence.text[i], 1);
-      continue;
+    if (writer.utf8) {
+      put_html_character(writer, characters[i]);
+    } else {
+      put_html_unit(writer, sentence.text[i]);
     }
-    writer.put("&");
-    writer.put(name);
-    writer.put(";");
   }
   if (i < sentence.text.size()) writer.cut = true;
   writer.put("</p>");
@@ -129,6 +185,7 @@ void drop_final_separator(Writer& writer) {
   OutputBuffer& out = writer.out;
   if (out.length >= 2 && out.data[out.length - 2] == '\n' && out.data[out.length - 1] == '\n') {
     out.length -= 2;
+    writer.written -= 2;
     out.data[out.length] = '\0';
   }
 }
@@ -137,7 +194,7 @@ void drop_final_separator(Writer& writer) {
 
 int32_t write_summary(const Document& input, const Document& ref, const OutputOptions& options,
                       OutputBuffer& out, int32_t out_size, OutputReport* report) {
-  Writer writer{out, out_size};
+  Writer writer{out, character_budget(out, out_size, options.utf8), options.utf8};
   OutputReport found;
   int32_t result = 0;
   if (options.original_order == 1) {

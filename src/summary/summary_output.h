@@ -1,6 +1,6 @@
 // Summary output: the relevance thresholds and the chosen Sentences written into
 // the caller's buffer, ranked with relevance lines or in document order, as plain
-// text or HTML paragraphs.
+// text or HTML paragraphs, in Windows-1252 or in UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,10 @@ struct OutputOptions {
   int16_t original_order = 0;
   int16_t quiet = 0;
   int32_t html_output = 0;
+  // In UTF-8: each Sentence in its own characters (plain text), or with a numeric
+  // reference for each character beyond ASCII that has no entity name (HTML). Else in
+  // Windows-1252, each Sentence as its units.
+  bool utf8 = false;
 };
 
 // What write_summary found, for its caller to explain an empty or a cut summary: the
@@ -30,9 +34,10 @@ struct OutputReport {
 };
 
 // Writes the chosen Sentences of `input`, whose reference is `ref` (the input itself
-// when there is none), into `out` of capacity `out_size`. Returns 0, or -1 with `out`
-// untouched when a relevance threshold fails in ranked order. Fills `report` unless
-// it is null.
+// when there is none), into `out`: at most `out_size` characters with the terminator
+// (one byte each in Windows-1252), and never more than the buffer's capacity holds.
+// Returns 0, or -1 with `out` untouched when a relevance threshold fails in ranked
+// order. Fills `report` unless it is null.
 int32_t write_summary(const Document& input, const Document& ref, const OutputOptions& options,
                       OutputBuffer& out, int32_t out_size, OutputReport* report = nullptr);
 

@@ -30,6 +30,8 @@ TEST(ExitStatus, EveryOutcomeHasItsStatusAndOneDiagnostic) {
   const std::string empty = dir.write("empty.txt", "12 . 34 !\n");
   const std::string lines = dir.write("lines.txt", repeat("Ein Satz.\n", 6000));
   const std::string crlf_lines = dir.write("crlf.txt", repeat("Ein Satz.\r\n", 6000));
+  const std::string declared =
+      dir.write("declared.htm", "<meta charset=\"x-nothing\"><p>Ein Satz mit Text.");
 
   const test::Outcome cases[] = {
       {"a summary", {program, kaffee, "-n2"}, HEADING + "100 %\n", false, "", 0},
@@ -114,6 +116,25 @@ TEST(ExitStatus, EveryOutcomeHasItsStatusAndOneDiagnostic) {
        "Anzahl ",
        false,
        PREFIX + fill + ": the summary is cut short at the 64000-byte limit of the output\n",
+       0},
+      {"an unknown encoding",
+       {program, kaffee, "-cutf-9", "-n2"},
+       "",
+       true,
+       "Error unknown encoding utf-9\n",
+       255},
+      {"a declared encoding that is not read",
+       {program, declared, "-n1"},
+       HEADING + "1000000 %\n",
+       false,
+       PREFIX + declared + ": the encoding \"x-nothing\" it declares is not read here; read as " +
+           "windows-1252\n",
+       0},
+      {"a cut summary in UTF-8",
+       {program, fill, "-p100", "-o", "-q", "-u"},
+       "Anzahl ",
+       false,
+       PREFIX + fill + ": the summary is cut short at the 64000-character limit of the output\n",
        0},
   };
   for (const test::Outcome& c : cases) test::expect_outcome(c);

@@ -31,7 +31,7 @@ TEST(ParseOptions, FindsTheInstallationInTheRegistry) {
 // The converters write below $TMPDIR when it is an absolute path that leaves room for
 // the file name in its field, else below /tmp; with or without an installation.
 TEST(ParseOptions, PutsTheConvertersOutputBelowTheTemporaryFolder) {
-  const std::string longest = "/" + std::string(1011, 't');  // and "/vrncv.html": 1023
+  const std::string longest = std::string("/").append(1011, 't');  // and "/vrncv.html": 1023
   const std::pair<std::string, std::string> cases[] = {
       {"", "/tmp"},
       {"/var/tmp", "/var/tmp"},
@@ -54,14 +54,16 @@ TEST(ParseOptions, RefusesAnInstallationPathWithoutRoomForItsFiles) {
   test::TempDir dir;
   for (const std::size_t length : {1001u, 1002u, 1008u, 1500u}) {
     const std::string registry = dir.write(
-        "registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n\"Path\"=\"/" +
-                            std::string(length - 1, 'p') + "\"\n");
+        "registry.reg",
+        std::string("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n\"Path\"=\"/")
+            .append(length - 1, 'p')
+            .append("\"\n"));
     const Parsed parsed = parse({"a.txt"}, registry);
     if (length == 1001) {
       EXPECT_EQ(parsed.result, 1);
       EXPECT_EQ(parsed.err, "");
       EXPECT_EQ(std::string(parsed.settings.data_dir) + "vrncvpdf.exe",
-                "/" + std::string(1000, 'p') + "/Deskmind/vrncvpdf.exe");
+                std::string("/").append(1000, 'p') + "/Deskmind/vrncvpdf.exe");
       EXPECT_EQ(std::string(parsed.settings.data_dir).size() + 12, 1023u);
     } else {
       EXPECT_EQ(parsed.result, 0) << length;

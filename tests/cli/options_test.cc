@@ -78,6 +78,44 @@ TEST(ParseOptions, ReadsPathsAndTheRecordedFlags) {
   EXPECT_EQ(parsed.settings.quiet, 0);
 }
 
+TEST(ParseOptions, TakesTheDocumentsEncodingAndUtf8Output) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* label;
+    int16_t utf8_output;
+  };
+  const Case cases[] = {
+      {{"a.txt"}, "", 0},
+      {{"a.txt", "-cutf-8"}, "utf-8", 0},
+      {{"a.txt", "-CLatin1", "-U"}, "Latin1", 1},
+      {{"a.txt", "-utf8", "-c iso-8859-2 "}, " iso-8859-2 ", 1},  // the value after -u is ignored
+      {{"a.txt", "-cutf-8", "-cwindows-1252"}, "windows-1252", 0},
+      {{"a.txt", "-cCP850"}, "CP850", 0},  // a name only iconv knows
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = parse(c.args);
+    ASSERT_EQ(parsed.result, 1) << c.args.back();
+    EXPECT_STREQ(parsed.settings.encoding_label, c.label);
+    EXPECT_EQ(parsed.settings.utf8_output, c.utf8_output) << c.args.back();
+    EXPECT_EQ(parsed.out + parsed.err, "");
+  }
+}
+
+// An unknown encoding is refused with its message alone, as an overlong path is.
+TEST(ParseOptions, RefusesAnUnknownEncodingWithoutTheUsage) {
+  for (const std::string& label :
+       std::vector<std::string>{"utf-9", "", "utf-8//TRANSLIT", std::string(1100, 'a')}) {
+    const Parsed parsed = parse({"a.txt", "-c" + label, "-n5"});
+    EXPECT_EQ(parsed.result, 0) << label;
+    EXPECT_EQ(parsed.out, "") << label;
+    EXPECT_EQ(parsed.err, "Error unknown encoding " + label + "\n");
+  }
+  // After an illegal argument nothing further is looked at.
+  const Parsed illegal = parse({"a.txt", "-x", "-cutf-9"});
+  EXPECT_EQ(illegal.err, "Error illegal argument -x\n");
+  EXPECT_EQ(illegal.out.rfind(USAGE_START, 0), 0u);
+}
+
 TEST(ParseOptions, RefusesAnIllegalArgumentAndLooksNoFurther) {
   // An option is '-' and one of its letters in either case; nothing else is one.
   for (const std::string illegal : {"-x", "-", "--n5", "n5", "x", "-\xCE", "-[", ""}) {

@@ -80,5 +80,49 @@ TEST(ReadRegistryString, TreatsAMissingFileAsNotFound) {
   EXPECT_STREQ(buffer, "");
 }
 
+// Comment lines of 1,000 bytes each, line feeds included, up to `size` bytes in all.
+std::string comments(std::size_t size) {
+  const std::string line = "; " + std::string(997, 'c') + "\n";
+  std::string text;
+  while (text.size() + line.size() <= size) text += line;
+  return text + std::string(size - text.size(), '\n');
+}
+
+// Only the file's first MiB is read, without a line the limit cuts, and a line of more
+// than 64 KiB (its line feed not counted) matches nothing, whatever it holds.
+TEST(ReadRegistryString, ReadsTheFirstMebibyteInLinesOfAtMost64KiB) {
+  test::TempDir dir;
+  const std::string header = "REGEDIT4\n";
+  const std::string key = "[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n";
+  const std::string value = "\"Path\"=\"/x\"";
+  const auto padded = [](const std::string& line, std::size_t length) {
+    return line + std::string(length - line.size(), ' ') + "\n";
+  };
+  const std::size_t mib = std::size_t{1} << 20;
+  const std::string start = header + key;
+  struct Case {
+    const char* name;
+    std::string text;
+    int result;
+  };
+  const Case cases[] = {
+      {"a value line of 64 KiB", start + padded(value, 65536), 1},
+      {"a value line of 64 KiB and a byte", start + padded(value, 65537), 0},
+      {"a header line of 64 KiB and a byte", padded("REGEDIT4", 65537) + key + value + "\n", 0},
+      {"a longer line of another value", start + padded("\"Other\"=\"/o\"", 70000) + value, 1},
+      // A section line that matches nothing still ends the section before it.
+      {"a longer section line", start + "[" + std::string(70000, 'k') + "]\n" + value, 0},
+      {"a value ending at the first MiB",
+       start + comments(mib - start.size() - value.size() - 1) + value + "\n", 1},
+      {"a value after the first MiB", start + comments(mib - start.size()) + value + "\n", 0},
+      // Cut at the limit, the line would read as a value that it is not.
+      {"a value line cut by the limit",
+       start + comments(mib - start.size() - value.size()) + value + "junk\n", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(look_up(dir, c.text).result, c.result) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace varneth

@@ -271,10 +271,12 @@ TEST(ConverterProgram, RefusesAWrongNumberOfArguments) {
 }
 
 TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
-  // A named pipe that nobody writes to keeps the converter waiting; the signal stands
-  // for the limit or the fault that would end it.
+  // An output path that is a named pipe nobody reads keeps the converter waiting once
+  // it has read the document; the signal stands for the limit or the fault that would
+  // end it.
   const char* script =
-      "mkfifo \"$2\" && { \"$0\" \"$2\" out.html & pid=$!; sleep 1; kill -$1 $pid; wait $pid; }";
+      "cp \"$3\" \"$2\" && mkfifo out.html && "
+      "{ \"$0\" \"$2\" out.html & pid=$!; sleep 1; kill -$1 $pid; wait $pid; }";
   struct Case {
     std::string program;
     std::string signal;
@@ -292,11 +294,13 @@ TEST(ConverterProgram, EndsWithOneLineWhenStoppedByALimitOrAFault) {
     SCOPED_TRACE(c.signal);
     TempDir dir;
     const std::string document = c.program == PDF ? "waiting.pdf" : "waiting.doc";
-    const RunResult result = run_program(
-        "/bin/sh", {"sh", "-c", script, c.program, c.signal, document}, {{}, dir.path(), 60});
+    const std::string fixture = converter_fixture(c.program == PDF ? "english.pdf" : "english.doc");
+    const RunResult result =
+        run_program("/bin/sh", {"sh", "-c", script, c.program, c.signal, document, fixture},
+                    {{}, dir.path(), 60});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, name_of(c.program) + ": " + document + " " + c.reason + "\n");
-    EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{document});
+    EXPECT_EQ(folder_entries(dir.path()), (std::vector<std::string>{"out.html", document}));
   }
 }
 

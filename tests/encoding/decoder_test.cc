@@ -84,6 +84,23 @@ TEST(Decoder, ReplacesWhatIconvCannotReadAndGoesOn) {
   }
 }
 
+// iconv reads an ill-formed stateful text differently where a call of it ends; the
+// decoder ends its calls at the same places however the text is cut.
+TEST(Decoder, ReadsIllFormedStatefulTextAlikeAtEverySplit) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"utf-7",
+       "Eine e+inrfahrens waren bewegliche Le\xFF\xFF\x7F"
+       "DOCTYPE +AGEA-x"},
+      {"utf-7", std::string(4090, 'a') + "+inrfahrens waren"},  // across a block of iconv
+      {"iso-2022-jp", "a\x1B$B\x46\x7C\xFF\x4B\x1B(Bb\x1B$"},
+  };
+  for (const auto& [label, bytes] : cases) {
+    const Encoding encoding = test::encoding_named(label);
+    const std::u32string whole = test::decode_in_chunks(encoding, bytes);
+    test::expect_decodes_at_every_split(encoding, bytes, whole, label);
+  }
+}
+
 TEST(Decoder, ReadsLongIconvInputInBoundedPieces) {
   const Encoding encoding = test::encoding_named("windows-1251");
   const std::string bytes(300000, '\xE0');  // а, which iconv writes 1024 at a time

@@ -136,5 +136,28 @@ TEST(EncodingDetector, DecidesAsSoonAsTheBytesAllow) {
   EXPECT_EQ(detector.decision->rule, DetectionRule::fallback);
 }
 
+TEST(EncodingDetector, KeepsTheLabelOfADeclarationItIgnored) {
+  struct LabelCase {
+    std::string bytes;
+    bool markup;
+    const char* chosen;
+    const char* ignored;
+  };
+  const LabelCase label_cases[] = {
+      {"<meta charset=utf-9>\xE4", true, nullptr, "utf-9"},
+      {"<meta charset=\"utf-16\">\xC3\xA4", true, nullptr, "utf-16"},
+      {"<?xml version=\"1.0\" encoding=\"utf-32\"?>", true, nullptr, "utf-32"},
+      {"<meta charset=koi8-r>", true, nullptr, ""},             // it decided
+      {"<meta charset=utf-9>", false, nullptr, ""},             // no declarations in a text file
+      {"\xEF\xBB\xBF<meta charset=utf-9>", true, nullptr, ""},  // the mark decided first
+      {"<meta charset=utf-9>", true, "utf-8", ""},
+  };
+  for (const LabelCase& c : label_cases) {
+    std::optional<Encoding> chosen;
+    if (c.chosen != nullptr) chosen = test::encoding_named(c.chosen);
+    EXPECT_EQ(test::detect(c.bytes, c.markup, chosen).ignored_label, c.ignored) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace varneth

@@ -1,12 +1,15 @@
 // read_document's conversions of PDF and Word documents, with stand-in converters
 // written as shell scripts.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "reader/document_reader_support.h"
@@ -52,7 +55,8 @@ class Conversion : public ::testing::Test {
   }
 
   // Reads `document_path` with our standard output and standard error caught in files.
-  Read convert(const std::string& document_path, int32_t keep_temp = 0) {
+  Read convert(const std::string& document_path, int32_t keep_temp = 0,
+               const ConversionSetup& conversion = {}) {
     std::fflush(stdout);
     std::fflush(stderr);
     const int saved_out = dup(1);
@@ -61,7 +65,7 @@ class Conversion : public ::testing::Test {
     std::FILE* err = std::fopen((dir_.path() + "/stderr").c_str(), "w");
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
-    const Read outcome = read(document_path, data_dir_, temp_html_path_, keep_temp);
+    const Read outcome = read(document_path, data_dir_, temp_html_path_, keep_temp, conversion);
     dup2(saved_out, 1);
     dup2(saved_err, 2);
     close(saved_out);
@@ -183,6 +187,75 @@ TEST_F(Conversion, SaysHowAConverterThatWroteNothingEnded) {
   ASSERT_EQ(chmod(program.c_str(), 0644), 0);
   EXPECT_EQ(convert(doc).diagnostics.failure,
             doc + ": the Word converter " + program + " cannot be started: Permission denied");
+}
+
+// What the converter prints goes to the caller's text instead of our standard error.
+TEST_F(Conversion, CatchesTheConvertersOutputWhenAsked) {
+  install("vrncvpdf.exe");
+  std::string caught;
+  const Read outcome = convert(dir_.write("report.pdf", "%PDF"), 0, {.caught = &caught});
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(caught, "converter output\n");
+  EXPECT_EQ(test::read_file(dir_.path() + "/stderr"), "");
+}
+
+// Conversions on many threads at once, each with its output caught: each reads its own
+// document and catches its own converter's line.
+TEST_F(Conversion, ConvertsOnManyThreadsAtOnce) {
+  dir_.write(
+      "Deskmind/vrncvpdf.exe",
+      "#!/bin/sh\necho \"$1\"\nprintf '<p>Dokument %s.' \"$(basename \"$1\" .pdf)\" > \"$2\"\n");
+  ASSERT_EQ(chmod((data_dir_ + "vrncvpdf.exe").c_str(), 0755), 0);
+  constexpr int THREADS = 8;
+  std::vector<Read> outcomes(THREADS);
+  std::vector<std::string> caught(THREADS);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < THREADS; ++i) {
+    const std::string pdf = dir_.write(std::to_string(i) + ".pdf", "%PDF");
+    threads.emplace_back([&, i, pdf] {
+      outcomes[i] = read(pdf, data_dir_, temp_html_path_, 0, {.caught = &caught[i]});
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int i = 0; i < THREADS; ++i) {
+    const std::string name = std::to_string(i);
+    EXPECT_EQ(outcomes[i].sentences, Sentences{"Dokument " + name + "."}) << name;
+    EXPECT_EQ(caught[i], dir_.path() + "/" + name + ".pdf\n") << name;
+  }
+  EXPECT_TRUE(tmp_entries().empty());
+}
+
+// A cancel from another thread, as a library's caller might give one: the converter
+// ends, nothing of its output is read, the private folder goes, and no later
+// conversion through that control starts.
+TEST_F(Conversion, ACancelEndsTheConversionForGood) {
+  const std::string started = dir_.path() + "/started";
+  dir_.write("Deskmind/vrncvpdf.exe", "#!/bin/sh\nprintf '<p>Ein Teil.' > \"$2\"\necho $$ > '" +
+                                          started + ".new'\nmv '" + started + ".new' '" + started +
+                                          "'\nexec sleep 60\n");
+  const std::string program = data_dir_ + "vrncvpdf.exe";
+  ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  const std::string pdf = dir_.write("report.pdf", "%PDF");
+  ConversionControl control;
+  std::thread canceller([&] {
+    for (int i = 0; i < 2000 && !fs::exists(started); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    control.cancel();
+  });
+  const Read outcome = convert(pdf, 0, {.control = &control});
+  canceller.join();
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.sentences, Sentences{});
+  EXPECT_EQ(outcome.diagnostics.failure,
+            pdf + ": the PDF converter " + program + " " + CONVERSION_CANCELLED);
+  EXPECT_TRUE(tmp_entries().empty());
+  const pid_t converter = std::stoi(test::read_file(started));
+  EXPECT_EQ(kill(converter, 0), -1);  // reaped, not only dead
+
+  EXPECT_EQ(convert(pdf, 0, {.control = &control}).diagnostics.failure,
+            pdf + ": cannot make a private folder for its conversion in " + tmp_ +
+                ": Operation canceled");
 }
 
 TEST_F(Conversion, RefusesPathsThatWouldNotFitTheArgumentBuffers) {

@@ -9,12 +9,12 @@
 namespace varneth::test {
 
 Read read(const std::string& path, const std::string& data_dir, const std::string& temp_html_path,
-          int32_t keep_temp) {
+          int32_t keep_temp, const ConversionSetup& conversion) {
   auto document = std::make_unique<Document>();
   document->path = path;
   Diagnostics diagnostics;
-  const int16_t result =
-      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp, &diagnostics);
+  const int16_t result = read_document(*document, data_dir.c_str(), temp_html_path.c_str(),
+                                       keep_temp, nullptr, &diagnostics, nullptr, conversion);
   return {result, sentence_texts(*document), document->path, diagnostics};
 }
 

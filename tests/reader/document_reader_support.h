@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "reader/converter.h"
 
 namespace varneth::test {
 
@@ -20,6 +21,7 @@ struct Read {
 
 // Reads the document at `path` with read_document and these arguments.
 Read read(const std::string& path, const std::string& data_dir = "",
-          const std::string& temp_html_path = "", int32_t keep_temp = 0);
+          const std::string& temp_html_path = "", int32_t keep_temp = 0,
+          const ConversionSetup& conversion = {});
 
 }  // namespace varneth::test

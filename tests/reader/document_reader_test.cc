@@ -7,10 +7,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/file_access.h"
 #include "reader/document_reader_support.h"
+#include "reader/reader_support.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -90,6 +93,31 @@ TEST(ReadDocument, RemovesEnclosingQuotesFromThePath) {
   EXPECT_EQ(open_quote.path, path.substr(0, path.size() - 1));
   EXPECT_EQ(read("\"").path, "");
   EXPECT_EQ(read("\"\"").path, "");
+}
+
+// The file the caller opened is what is read, whatever the path names by now; only a
+// path that lost its quotes names another file, which is opened.
+TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
+  test::TempDir dir;
+  const std::string checked = dir.write("checked.txt", "Gepruefter Text.");
+  const std::string path = dir.write("a.txt", "Anderer Text.");
+  struct Case {
+    std::string path;
+    Sentences sentences;
+  };
+  const Case cases[] = {
+      {path, {"Gepruefter Text."}},
+      {dir.path() + "/missing.htm", {"Gepruefter Text."}},
+      {"\"" + path + "\"", {"Anderer Text."}},
+  };
+  for (const Case& c : cases) {
+    auto document = std::make_unique<Document>();
+    document->path = c.path;
+    EXPECT_EQ(
+        read_document(*document, "", "", 0, nullptr, nullptr, open_for_reading(checked.c_str())), 1)
+        << c.path;
+    EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
+  }
 }
 
 TEST(ReadDocument, FailsOnMissingFilesAndFolders) {

@@ -260,7 +260,8 @@ TEST(HtmlReader, TreatsBytesAsText) {
       {"Eins zwei\x1a"
        "Drei vier",
        {"Eins zwei"}},
-      {"\xff\xfe<\x01>\x80\x81 ab", {"\xff\xfe\x80\x81 ab"}},
+      // not at the start, where FF FE would be the byte order mark of UTF-16LE
+      {"ab\xff\xfe<\x01>\x80\x81 ab", {"ab\xff\xfe\x80\x81 ab"}},
       {"", {}},
   });
 }
@@ -279,7 +280,7 @@ TEST(HtmlReader, FailsOnlyWithoutAFile) {
     document->path = path;
     document->title = "old";
     Diagnostics diagnostics[3];
-    EXPECT_EQ(read_html(*document, &diagnostics[0]), 0) << path;
+    EXPECT_EQ(read_html(*document, nullptr, &diagnostics[0]), 0) << path;
     EXPECT_EQ(read_doc_html(*document, path.c_str(), &diagnostics[1]), 0) << path;
     EXPECT_EQ(read_pdf_html(*document, path.c_str(), &diagnostics[2]), 0) << path;
     EXPECT_EQ(document->title, "old");

@@ -97,7 +97,7 @@ TEST(TextReader, FailsOnlyWithoutAFile) {
     auto document = std::make_unique<Document>();
     document->path = path;
     Diagnostics diagnostics;
-    EXPECT_EQ(read_text(*document, &diagnostics), 0) << path;
+    EXPECT_EQ(read_text(*document, nullptr, &diagnostics), 0) << path;
     EXPECT_EQ(document->sentences, nullptr);
     EXPECT_EQ(document->sentence_count, 0);
     EXPECT_EQ(diagnostics.failure, failure.empty() ? "" : path + failure);

@@ -1,9 +1,15 @@
 #include "reader/text_stream.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "encoding/character_unit.h"
+#include "encoding/encoding_label.h"
 #include "reader/reader_support.h"
 
 namespace varneth {
@@ -81,6 +87,116 @@ TEST(TextStream, EndsForGoodAtTheEndMark) {
   EXPECT_EQ(stream.get(), 'a');
   EXPECT_EQ(stream.get(), END_OF_INPUT);
   EXPECT_EQ(stream.get(), END_OF_INPUT);
+}
+
+struct DecodedCase {
+  const char* what;
+  std::string bytes;
+  const char* chosen;  // the user's label, or null
+  bool markup;
+  const char* encoding;  // the one decided
+  std::string units;
+  std::string characters;  // in UTF-8
+};
+
+std::vector<DecodedCase> decoded_cases() {
+  const std::string ascii_chunk(70000, 'a');
+  // A CR at the end of the first 64 KiB chunk, its LF at the start of the next.
+  const std::string x_run(32766, 'x');
+  return {
+      {"ASCII", "ab\r\nc", nullptr, false, "windows-1252", "ab\nc", "ab\nc"},
+      {"Windows-1252", "Gr\xFC\xDF \x80\x81", nullptr, false, "windows-1252", "Gr\xFC\xDF \x80\x81",
+       "Grüß €\u0081"},
+      {"UTF-8 by its content", "Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC\r\n", nullptr, false, "UTF-8",
+       "Gr\xFC\xDF \x80\n", "Grüß €\n"},
+      {"UTF-8 mark",
+       "\xEF\xBB\xBF"
+       "a\xC5\x82",
+       nullptr, false, "UTF-8", "al", "ał"},
+      {"UTF-16LE mark",
+       "\xFF\xFE" + test::utf16("a\r\nł\x1a"
+                                "b"),
+       nullptr, false, "UTF-16LE", "a\nl", "a\nł"},
+      {"UTF-16BE mark", "\xFE\xFF" + test::utf16("Ωx\U0001F600", true), nullptr, false, "UTF-16BE",
+       "\x81x\x81", "Ωx\U0001F600"},
+      {"a byte 26 inside a UTF-16 character", "\xFF\xFE" + test::utf16("Ě."), nullptr, false,
+       "UTF-16LE", "E.", "Ě."},
+      {"an odd byte at the end of UTF-16",
+       "\xFF\xFE"
+       "a\0b"s,
+       nullptr, false, "UTF-16LE", "a\x81", "a\uFFFD"},
+      {"declared ISO-8859-2", "<meta charset=iso-8859-2>\xB3", nullptr, true, "ISO-8859-2",
+       "<meta charset=iso-8859-2>l", "<meta charset=iso-8859-2>ł"},
+      {"no declarations in a text file", "<meta charset=iso-8859-2>\xB3", nullptr, false,
+       "windows-1252", "<meta charset=iso-8859-2>\xB3", "<meta charset=iso-8859-2>³"},
+      {"-c over the content", "Gr\xC3\xBC", "windows-1252", false, "windows-1252", "Gr\xC3\xBC",
+       "GrÃ¼"},
+      {"-c with its mark", "\xEF\xBB\xBFGr\xFC", "utf-8", false, "UTF-8", "Gr\xFC", "Grü"},
+      {"-c without a mark keeps another's", "\xEF\xBB\xBFx", "latin1", false, "windows-1252",
+       "\xEF\xBB\xBFx", "ï»¿x"},
+      {"invalid UTF-8 in UTF-8", "\xEF\xBB\xBF\xE2\x82 x", nullptr, false, "UTF-8", "\xE2\x82 x",
+       "â‚ x"},
+      {"CR LF across the edge of a decoded chunk", "\xFF\xFE" + test::utf16(x_run + "\r\ny"),
+       nullptr, false, "UTF-16LE", x_run + "\ny", x_run + "\ny"},
+      {"UTF-8 decided beyond the first chunk", ascii_chunk + "\xC3\xA4.", nullptr, false, "UTF-8",
+       ascii_chunk + "\xE4.", ascii_chunk + "ä."},
+      {"Windows-1252 decided beyond the first chunk", ascii_chunk + "\xE4.", nullptr, false,
+       "windows-1252", ascii_chunk + "\xE4.", ascii_chunk + "ä."},
+  };
+}
+
+TEST(TextStream, DecodesInTheEncodingItDecidesAndKeepsEachUnitsCharacter) {
+  for (const DecodedCase& c : decoded_cases()) {
+    std::optional<Encoding> chosen;
+    if (c.chosen != nullptr) chosen = find_encoding(c.chosen);
+    const Encoding* choice = chosen ? &*chosen : nullptr;
+    test::ByteStream units(c.bytes, choice, c.markup);
+    EXPECT_EQ(units.stream().decision().encoding.name, c.encoding) << c.what;
+    EXPECT_EQ(units.stream().decoded(), std::string(c.encoding) != "windows-1252") << c.what;
+    EXPECT_EQ(units.rest(), c.units) << c.what;
+    test::ByteStream characters(c.bytes, choice, c.markup);
+    EXPECT_EQ(characters.rest_in_utf8(), c.characters) << c.what;
+  }
+}
+
+TEST(TextStream, PushesBackAUnitWithItsCharacterAndKnowsItsOwnUnits) {
+  test::ByteStream input("\xC5\x82\xC3\xA4\xCE\xA9.", nullptr, false);  // łäΩ.
+  TextStream& stream = input.stream();
+  EXPECT_EQ(stream.get(), 'l');
+  EXPECT_EQ(stream.character(), U'ł');
+  EXPECT_EQ(stream.own_unit('l'), NEUTRAL_UNIT);  // no letter of a tag or reference name
+  stream.unget('l');
+  EXPECT_EQ(stream.get(), 'l');
+  EXPECT_EQ(stream.character(), U'ł');
+  EXPECT_EQ(stream.get(), 0xE4);
+  EXPECT_EQ(stream.own_unit(0xE4), 0xE4);
+  EXPECT_EQ(stream.get(), NEUTRAL_UNIT);
+  EXPECT_EQ(stream.character(), U'Ω');
+  EXPECT_EQ(stream.get(), '.');
+  EXPECT_EQ(stream.position(), 4u);  // characters
+  EXPECT_EQ(stream.get(), END_OF_INPUT);
+}
+
+// A pipe cannot be read twice: its first chunk decides, and nothing of it is lost.
+TEST(TextStream, DecidesAPipeByItsFirstChunk) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string bytes = std::string(70000, 'a') + "\xC3\xA4";
+  std::thread writer([&] {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = write(fds[1], bytes.data() + done, bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    close(fds[1]);
+  });
+  TextStream stream(FilePtr(fdopen(fds[0], "rb")), nullptr, false);
+  std::string units;
+  for (int unit = stream.get(); unit != END_OF_INPUT; unit = stream.get())
+    units += static_cast<char>(unit);
+  writer.join();
+  EXPECT_EQ(stream.decision().encoding.name, "windows-1252");
+  EXPECT_EQ(units, bytes);
 }
 
 }  // namespace

@@ -25,24 +25,30 @@ struct Fixture {
   std::vector<int> chosen;
   int32_t lo, q, ref_score;
   int32_t input_score = 0;
+  std::vector<std::string> characters = {};  // each Sentence's, in UTF-8; "" for none
 };
 
 Written write(const Fixture& fixture, OutputOptions options, int32_t out_size = 64000) {
   auto document = make_scored_document(fixture.sentences);
   const auto all = test::sentences_of(*document);
   for (int index : fixture.chosen) all[static_cast<std::size_t>(index)]->chosen = 1;
+  for (std::size_t i = 0; i < fixture.characters.size(); ++i) {
+    all[i]->characters = fixture.characters[i];
+  }
   Document ref{};
   ref.min_score = fixture.lo;
   ref.max_score = fixture.q;
   ref.score = fixture.ref_score;
   document->score = fixture.input_score != 0 ? fixture.input_score : fixture.ref_score;
-  std::vector<char> buffer(static_cast<std::size_t>(out_size) + 64, 'X');
+  // UTF-8 needs up to UTF8_MAX_LENGTH bytes for each character.
+  const auto capacity = static_cast<std::size_t>(out_size) * (options.utf8 ? UTF8_MAX_LENGTH : 1);
+  std::vector<char> buffer(capacity + 64, 'X');
   buffer[0] = '\0';
-  OutputBuffer out{buffer.data(), 0};
+  OutputBuffer out{buffer.data(), 0, static_cast<int32_t>(capacity)};
   const int32_t result = write_summary(*document, ref, options, out, out_size);
   EXPECT_EQ(buffer[static_cast<std::size_t>(out.length)], '\0');
-  EXPECT_LT(out.length, out_size);
-  EXPECT_EQ(buffer[static_cast<std::size_t>(out_size)], 'X') << "written past the buffer";
+  EXPECT_LT(out.length, static_cast<int32_t>(capacity));
+  EXPECT_EQ(buffer[capacity], 'X') << "written past the buffer";
   return {result, std::string(out.data, static_cast<std::size_t>(out.length))};
 }
 
@@ -201,6 +207,113 @@ TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
           .text,
       "<p>&amp;&amp;&amp;&amp;</p>");
   EXPECT_EQ(write(fixture, ranked(2), 20).text, "");
+}
+
+OutputOptions in_utf8(OutputOptions options) {
+  options.utf8 = true;
+  return options;
+}
+
+// The units stand for the characters: Ł and ł for L and l, € for 0x80.
+const Fixture POLISH{{{"L\xF3"
+                       "dz \x80.",
+                       100000},
+                      {"Caf\xE9 \x81 l.", 150000}},
+                     {0, 1},
+                     100000,
+                     200000,
+                     100000,
+                     0,
+                     {"Łódz €.", "Café \u0081 ł."}};
+
+TEST(SummaryOutput, WritesUtf8FromEachSentencesCharactersOrItsUnits) {
+  const Fixture mapped{{{"Caf\xE9 \x80 \x81.", 100000}}, {0}, 100000, 200000, 100000};
+  EXPECT_EQ(write(mapped, in_utf8(ranked(1))).text, "100 %\nCafé € \u0081.");
+  EXPECT_EQ(write(POLISH, in_utf8(ranked(2))).text, "100 %\nŁódz €.\n\n50 %\nCafé \u0081 ł.");
+  EXPECT_EQ(write(POLISH, ranked(2)).text,
+            "100 %\nL\xF3"
+            "dz \x80.\n\n50 %\nCaf\xE9 \x81 l.");
+}
+
+// The room is counted in characters, so a cut falls where it falls in Windows-1252,
+// and always between two characters.
+TEST(SummaryOutput, CountsCharactersAndNeverCutsOne) {
+  std::string ells, emoji;
+  for (int i = 0; i < 50; ++i) {
+    ells += "ł";
+    emoji += "\U0001F600";
+  }
+  const Fixture fixture{{{std::string(50, 'l'), 100000}, {"Der zweite Satz.", 150000}},
+                        {0, 1},
+                        100000,
+                        200000,
+                        100000,
+                        0,
+                        {ells, ""}};
+  const auto first = [](const std::string& text, int characters) {
+    return text.substr(0, static_cast<std::size_t>(characters) * (text.size() / 50));
+  };
+  EXPECT_EQ(write(fixture, in_utf8(ranked(2)), 40).text, "100 %\n" + first(ells, 14));
+  EXPECT_EQ(write(fixture, in_utf8({.n = 2, .min_relevance = 50, .quiet = 1}), 40).text,
+            first(ells, 20));
+  Fixture wide = fixture;
+  wide.sentences[0].text = std::string(50, '\x81');
+  wide.characters[0] = emoji;
+  EXPECT_EQ(write(wide, in_utf8({.n = 2, .min_relevance = 50, .quiet = 1}), 40).text,
+            first(emoji, 20));
+  // A whole sentence of ten characters and its separator leave 60 - 12 for the next.
+  const Fixture two{{{std::string(10, 'l'), 100000}, {std::string(50, 'l'), 150000}},
+                    {0, 1},
+                    100000,
+                    200000,
+                    100000,
+                    0,
+                    {first(ells, 10), ells}};
+  EXPECT_EQ(write(two, in_utf8({.n = 2, .min_relevance = 50, .quiet = 1}), 60).text,
+            first(ells, 10) + "\n\n" + first(ells, 28));
+}
+
+// A buffer of fewer bytes than its characters may need in UTF-8 holds fewer of them:
+// as many as it holds of UTF8_MAX_LENGTH bytes each.
+TEST(SummaryOutput, NeverWritesPastTheBytesOfTheBuffer) {
+  auto document = make_scored_document({{std::string(50, 'l'), 100000}});
+  Sentence& sentence = *document->sentences;
+  sentence.chosen = 1;
+  std::string ells;
+  for (int i = 0; i < 50; ++i) ells += "ł";
+  sentence.characters = ells;
+  const std::pair<int32_t, std::string> cases[] = {
+      {64, ""},                       // 16 characters: no room for the reserve
+      {160, ells.substr(0, 2 * 20)},  // 40 characters, as if out_size were 40
+  };
+  for (const auto& [capacity, expected] : cases) {
+    std::vector<char> buffer(static_cast<std::size_t>(capacity) + 16, 'X');
+    buffer[0] = '\0';
+    OutputBuffer out{buffer.data(), 0, capacity};
+    write_summary(*document, *document, in_utf8({.n = 1, .quiet = 1}), out, 64000);
+    EXPECT_EQ(std::string(out.data, static_cast<std::size_t>(out.length)), expected) << capacity;
+    EXPECT_EQ(buffer[static_cast<std::size_t>(capacity)], 'X') << "written past the buffer";
+  }
+}
+
+// HTML in UTF-8 is ASCII: the character table's entity names, and a numeric reference
+// for every other character beyond ASCII, the no-break space and € included.
+TEST(SummaryOutput, WritesHtmlInUtf8WithNumericReferences) {
+  const Fixture fixture{{{"A & \xE9 \xA0 \x80 l.", 100000}, {"Caf\xE9 \x81 '`.", 150000}},
+                        {0, 1},
+                        100000,
+                        200000,
+                        100000,
+                        0,
+                        {"A & é \u00A0 € ł.", ""}};
+  const OutputOptions html{.n = 2, .min_relevance = 50, .html_output = 1};
+  EXPECT_EQ(
+      write(fixture, in_utf8(html)).text,
+      "<p>A &amp; &eacute; &#160; &#8364; &#322;.</p><p>Caf&eacute; &#129; &quot;&quot;.</p>");
+  EXPECT_EQ(write(fixture, html).text,
+            "<p>A &amp; &eacute; \xA0 \x80 l.</p><p>Caf&eacute; \x81 &quot;&quot;.</p>");
+  const Fixture euros{{{std::string(30, '\x80'), 100000}}, {0}, 100000, 200000, 100000};
+  EXPECT_EQ(write(euros, in_utf8(html), 40).text, "<p>&#8364;&#8364;&#8364;</p>");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct SummarizeCall {
   int16_t quiet = 0;
   int32_t keep_temp = 0;
   int32_t html_output = 0;
+  std::string encoding_label{};  // empty: a null pointer
+  int32_t utf8_output = 0;
 };
 
 struct SummarizeOutcome {
@@ -35,9 +37,9 @@ struct SummarizeOutcome {
   Diagnostics diagnostics;
 };
 
-// Calls summarize with a zero-filled buffer of `call.out_size` bytes and records its
-// diagnostics. What it prints on standard output (percent mode's count) is not caught.
-// REQUIRES: call.out_size >= 1.
+// Calls summarize with a zero-filled buffer of summary_buffer_bytes(call.out_size)
+// bytes and records its diagnostics. What it prints on standard output (percent mode's count) is
+// not caught. REQUIRES: call.out_size >= 1.
 SummarizeOutcome call_summarize(const SummarizeCall& call);
 
 }  // namespace varneth::test

@@ -1,0 +1,19 @@
+// How the program ends when it is told to: SIGTERM, SIGINT or SIGHUP first ends the
+// conversion under way, its converter and its private folder, and then ends the
+// program by the same signal, as if it had no handler. The handlers are the
+// program's own; the reading code only offers the ConversionControl they call.
+#pragma once
+
+#include "reader/converter_control.h"
+
+namespace varneth {
+
+// The program's one ConversionControl, through which the handlers reach the
+// conversion under way; the front end passes it to the pipeline.
+ConversionControl& program_conversion();
+
+// Installs the handlers for SIGTERM, SIGINT and SIGHUP; a signal that was ignored when
+// the program started (as nohup leaves SIGHUP) stays ignored.
+void handle_termination_signals();
+
+}  // namespace varneth
