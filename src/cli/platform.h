@@ -27,7 +27,9 @@ std::string registry_file_path();
 std::string temp_folder(std::size_t max_length);
 
 // Opens /dev/null on each standard descriptor that is closed, so that no file the
-// program opens takes its place and what is written there is dropped harmlessly.
+// program opens takes its place and what is written there is dropped harmlessly. On
+// Windows NUL, as the C runtime's descriptor and as the standard handle, which the
+// converters are given.
 void open_standard_streams();
 
 }  // namespace varneth

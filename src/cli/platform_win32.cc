@@ -1,6 +1,9 @@
-// The front end's needs of Windows: the program's own path and the temporary folder.
-// The command-line text comes from the start-up code (see entry_point_win32.cc) and
-// the registry is the system's own (see registry_win32.cc).
+// The front end's needs of Windows: the program's own path, the temporary folder and
+// standard streams that are open. The command-line text comes from the start-up code
+// (see entry_point_win32.cc) and the registry is the system's own (see
+// registry_win32.cc).
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include "cli/platform.h"
@@ -32,6 +35,22 @@ std::string temp_folder(std::size_t max_length) {
   std::string folder(path, length);
   if (folder.back() == '\\') folder.pop_back();  // GetTempPathA ends it with one
   return folder.size() <= max_length ? folder : "";
+}
+
+void open_standard_streams() {
+  constexpr DWORD STANDARD_HANDLES[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+  for (int fd = 0; fd <= 2; ++fd) {
+    // A program without a console, started without the handle, has none here (-2).
+    const intptr_t handle = _get_osfhandle(fd);
+    if (handle != -1 && handle != -2) continue;
+    const int null = _open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
+    if (null < 0) continue;
+    if (null != fd) {
+      _dup2(null, fd);
+      _close(null);
+    }
+    SetStdHandle(STANDARD_HANDLES[fd], reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+  }
 }
 
 }  // namespace varneth

@@ -1,9 +1,11 @@
 // Files on Windows. Only a file on disk opens: a directory, a device such as "CON" or
-// "NUL" (also as "con.txt") or a pipe is refused. Every file opens in binary mode; a
+// "NUL" (also as "con.txt") or a pipe is refused, its type checked on the handle that
+// was opened, and said in the words of Linux ("Is a character device", "Is a FIFO").
+// Opening a device or a pipe does not wait. Every file opens in binary mode; a
 // document's reader translates its line ends and its end mark as the C runtime's text
 // mode would (reader/text_stream.h), so that it can count the bytes of the file it
-// has read. The reasons are the C runtime's texts for its error numbers, which are
-// those of Linux for the same cases.
+// has read. The other reasons are the C runtime's texts for its error numbers, which
+// are those of Linux for the same cases.
 #include <io.h>
 #include <windows.h>
 
@@ -15,9 +17,6 @@
 namespace varneth {
 namespace {
 
-// The reason for a device or a pipe, which has no error number of its own.
-constexpr const char* NOT_ON_DISK = "Not a file on disk";
-
 void give_reason(std::string* reason, const char* text) {
   if (reason != nullptr) *reason = text;
 }
@@ -27,12 +26,23 @@ bool is_directory(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool is_disk_file(std::FILE* file) {
+// What the open `file` is when it is no file on disk, else null.
+const char* kind_of(std::FILE* file) {
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  switch (GetFileType(handle)) {
+    case FILE_TYPE_DISK:
+      break;
+    case FILE_TYPE_CHAR:
+      return "Is a character device";
+    case FILE_TYPE_PIPE:
+      return "Is a FIFO";
+    default:
+      return "Is not a regular file";
+  }
   BY_HANDLE_FILE_INFORMATION information;
-  return GetFileType(handle) == FILE_TYPE_DISK &&
-         GetFileInformationByHandle(handle, &information) != 0 &&
-         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (GetFileInformationByHandle(handle, &information) == 0) return "Is not a regular file";
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::strerror(EISDIR);
+  return nullptr;
 }
 
 }  // namespace
@@ -47,8 +57,8 @@ FilePtr open_for_reading(const char* path, std::string* reason) {
     give_reason(reason, std::strerror(is_directory(path) ? EISDIR : error));
     return nullptr;
   }
-  if (!is_disk_file(file.get())) {
-    give_reason(reason, NOT_ON_DISK);
+  if (const char* kind = kind_of(file.get())) {
+    give_reason(reason, kind);
     return nullptr;
   }
   return file;

@@ -56,6 +56,25 @@ class ConversionControl {
   void end_converter() noexcept;
   void remove_folder() noexcept;
 
+  // Each platform's part (converter_control_posix.cc, converter_control_win32.cc), made
+  // of calls that a signal handler may make on POSIX.
+
+  // The platform's error (errno, or the last error on Windows), and its errors for a
+  // cancelled conversion and for a pattern that is too long.
+  static int last_error() noexcept;
+  static void set_error(int error) noexcept;
+  static const int CANCELLED_ERROR;
+  static const int TOO_LONG_ERROR;
+  // Makes a new private folder, filling in the "XXXXXX" that ends `pattern` where
+  // cancel can see it. False, with the platform's error, when it cannot.
+  static bool make_unique_folder(char* pattern) noexcept;
+  // Kills the converter, waits until it has ended and reaps it.
+  static void end_process(ConverterProcess process) noexcept;
+  // Removes everything in `folder`, its files first, without following links.
+  static void remove_entries(const char* folder) noexcept;
+  // Removes the empty `folder`, which may not exist.
+  static void remove_empty_folder(const char* folder) noexcept;
+
   std::atomic<bool> cancelled_{false};
   std::atomic<ConverterProcess> converter_{0};
   std::atomic<int> folder_state_{NO_FOLDER};

@@ -175,5 +175,28 @@ TEST_F(WindowsInstallation, StartsTheConverterOfTheDataDirectory) {
   }
 }
 
+// A program ended from outside (TerminateProcess, which nothing can catch) takes its
+// converter with it; the private folder stays behind in the temporary folder.
+TEST_F(WindowsInstallation, AnEndedRunTakesItsConverterWithIt) {
+  const std::string installed = make_installation("varneth");
+  const fs::path data = fs::path(installed) / "Deskmind";
+  fs::copy_file(VARNETH_STAND_IN_CONVERTER, data / "vrncvpdf.exe");
+  set_value("Hoverly", installed);
+  const std::string tmp = dir_.path() + "\\tmp";
+  fs::create_directory(tmp);
+  test::RunOptions options;
+  options.env = {{"TMP", tmp}, {"TEMP", tmp}, {"VARNETH_STAND_IN_SLEEP", "120000"}};
+  options.timeout_seconds = 5;
+  EXPECT_EQ(test::run_summarizer({dir_.write("a.pdf", "binary")}, options).status, -1);
+  const std::string started = test::read_file((data / "started.txt").string());
+  ASSERT_NE(started, "");
+  const HANDLE converter = OpenProcess(SYNCHRONIZE, FALSE, std::stoul(started));
+  if (converter != nullptr) {  // else it is gone already
+    EXPECT_EQ(WaitForSingleObject(converter, 10000), WAIT_OBJECT_0);
+    CloseHandle(converter);
+  }
+  EXPECT_FALSE(fs::is_empty(tmp));
+}
+
 }  // namespace
 }  // namespace varneth

@@ -3,7 +3,9 @@
 // (GetFileType: 1 a file, 2 a character device such as NUL, 0 none) to "handles.txt";
 // prints one line on its standard output and one on its standard error; writes a small
 // HTML document to the output path, its second argument, unless the environment
-// variable VARNETH_STAND_IN_WRITE is 0; and ends with the exit code in
+// variable VARNETH_STAND_IN_WRITE is 0; prints VARNETH_STAND_IN_PRINT more bytes on
+// its standard output; writes its process id to "started.txt" beside itself and sleeps for
+// VARNETH_STAND_IN_SLEEP milliseconds; and ends with the exit code in
 // VARNETH_STAND_IN_EXIT (0 when unset; 0x... in hexadecimal).
 #include <windows.h>
 
@@ -51,11 +53,18 @@ int main(int argc, char** argv) {
   std::puts("converter output");
   std::fflush(stdout);
   std::fputs("converter error\n", stderr);
+  std::fflush(stderr);
   if (argc != 3) return 2;
   const std::string html =
       "<title>Konvertiert</title><p>Der Konverter hat diesen Satz geschrieben.</p>"
       "<p>Ein zweiter Satz steht dahinter.</p>";
   if (setting("VARNETH_STAND_IN_WRITE", "1") != "0" && !write_file(argv[2], html)) return 1;
+  const std::string more(std::strtoul(setting("VARNETH_STAND_IN_PRINT", "0").c_str(), nullptr, 0),
+                         'x');
+  std::fwrite(more.data(), 1, more.size(), stdout);
+  std::fflush(stdout);
+  write_file(own_folder() + "started.txt", std::to_string(GetCurrentProcessId()));
+  Sleep(std::strtoul(setting("VARNETH_STAND_IN_SLEEP", "0").c_str(), nullptr, 0));
   ExitProcess(
       static_cast<UINT>(std::strtoul(setting("VARNETH_STAND_IN_EXIT", "0").c_str(), nullptr, 0)));
 }

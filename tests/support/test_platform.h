@@ -1,5 +1,6 @@
 // What the tests need of the platform beyond the C++ library: this process's
-// environment, which the programs it starts inherit, and what a file name may hold.
+// environment, which the programs it starts inherit, pipes, and what a file name may
+// hold.
 #pragma once
 
 #include <cstdlib>
@@ -28,6 +29,10 @@ class ScopedEnvironment {
   std::string name_;
   std::string saved_;
 };
+
+// Makes a pipe in binary mode: its read end in fds[0], its write end in fds[1], as
+// C runtime descriptors. False when it cannot.
+bool make_pipe(int fds[2]);
 
 // Whether a file name may hold a double quote (Windows allows none).
 extern const bool FILE_NAMES_MAY_HOLD_QUOTES;

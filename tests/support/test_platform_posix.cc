@@ -1,10 +1,13 @@
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "support/test_platform.h"
 
 namespace varneth::test {
 
 const bool FILE_NAMES_MAY_HOLD_QUOTES = true;
+
+bool make_pipe(int fds[2]) { return pipe(fds) == 0; }
 
 void set_environment(const std::string& name, const std::string& value) {
   if (value.empty()) {
