@@ -1,5 +1,5 @@
-// The option parsing's installation lookup with a registry file, and its temporary
-// folder from $TMPDIR.
+// The option parsing's installation lookup with a registry file, its temporary folder
+// from $TMPDIR, and an encoding that only iconv knows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,13 @@ namespace {
 
 using test::parse;
 using test::Parsed;
+
+TEST(ParseOptions, TakesANameOnlyIconvKnows) {
+  const Parsed parsed = parse({"a.txt", "-cCP850"});
+  ASSERT_EQ(parsed.result, 1);
+  EXPECT_STREQ(parsed.settings.encoding_label, "CP850");
+  EXPECT_EQ(parsed.out + parsed.err, "");
+}
 
 TEST(ParseOptions, FindsTheInstallationInTheRegistry) {
   test::TempDir dir;

@@ -90,7 +90,7 @@ TEST(ParseOptions, TakesTheDocumentsEncodingAndUtf8Output) {
       {{"a.txt", "-CLatin1", "-U"}, "Latin1", 1},
       {{"a.txt", "-utf8", "-c iso-8859-2 "}, " iso-8859-2 ", 1},  // the value after -u is ignored
       {{"a.txt", "-cutf-8", "-cwindows-1252"}, "windows-1252", 0},
-      {{"a.txt", "-cCP850"}, "CP850", 0},  // a name only iconv knows
+      {{"a.txt", "-cKOI8-U"}, "KOI8-U", 0},  // decoded by the system
   };
   for (const Case& c : cases) {
     const Parsed parsed = parse(c.args);

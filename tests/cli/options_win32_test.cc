@@ -14,6 +14,17 @@
 namespace varneth {
 namespace {
 
+// There is no iconv to ask about a name outside the table of labels; a label of the
+// table that names a code page is known.
+TEST(WindowsOptions, KnowsNoEncodingOutsideTheTableOfLabels) {
+  const test::Parsed refused = test::parse({"a.txt", "-cCP850"});
+  EXPECT_EQ(refused.result, 0);
+  EXPECT_EQ(refused.err, "Error unknown encoding CP850\n");
+  const test::Parsed taken = test::parse({"a.txt", "-cibm866"});
+  ASSERT_EQ(taken.result, 1);
+  EXPECT_STREQ(taken.settings.encoding_label, "ibm866");
+}
+
 // The folders exist: the output of parse_options is caught in a file below them.
 TEST(WindowsOptions, PutsTheConvertersOutputBelowTheUsersTemporaryFolder) {
   const test::TempDir dir;
