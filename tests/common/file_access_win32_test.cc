@@ -1,6 +1,7 @@
 // Files on Windows: only files on disk open, in binary mode, with the C runtime's
 // reasons for the rest.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <string>
@@ -40,13 +41,27 @@ TEST(WindowsFileAccess, OpensOnlyFilesOnDiskAndSaysWhyNot) {
   }
 }
 
-// A device opens as a file, also with an extension; none is a document.
-TEST(WindowsFileAccess, RefusesDevices) {
+// A device opens as a file, also with an extension; none is a document. What it is
+// is said in the words of Linux.
+TEST(WindowsFileAccess, RefusesDevicesAndPipes) {
   for (const char* device : {"NUL", "nul.htm", "CON", "con.txt", "COM1.doc"}) {
     std::string reason;
     EXPECT_EQ(open_for_reading(device, &reason), nullptr) << device;
     EXPECT_NE(reason, "") << device;
   }
+  for (const char* device : {"NUL", "nul.htm"}) {
+    std::string reason;
+    EXPECT_EQ(open_for_reading(device, &reason), nullptr) << device;
+    EXPECT_EQ(reason, "Is a character device") << device;
+  }
+  const char* const pipe_name = "\\\\.\\pipe\\varneth-file-access-test";
+  const HANDLE pipe =
+      CreateNamedPipeA(pipe_name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  std::string reason;
+  EXPECT_EQ(open_for_reading(pipe_name, &reason), nullptr);
+  EXPECT_EQ(reason, "Is a FIFO");
+  CloseHandle(pipe);
 }
 
 // The line ends and the end mark are the text stream's to translate.
