@@ -1,7 +1,10 @@
 // Ending the program on Windows: Ctrl+C, Ctrl+Break, closing the console window, a
 // logoff and a shutdown reach the program, on a thread of their own, when it has a
 // console. The handler ends the conversion under way, its converter and its private
-// folder, and then ends the program as the system's own handler would. Without a
+// folder, and then ends the program with the exit code of the system's own handler.
+// It ends it with TerminateProcess, not ExitProcess: what the program has not written
+// yet is dropped, as when a signal ends it on Linux, and no lock that another thread
+// of the program holds (the C runtime's streams') can keep it from ending. Without a
 // console (the GUI program started by a host) no such event comes; whatever ends the
 // program then, the job object of the conversion takes the converter with it.
 #include <windows.h>
@@ -25,7 +28,8 @@ BOOL WINAPI on_console_event(DWORD event) {
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
       conversion.cancel();
-      ExitProcess(CONTROL_EXIT_CODE);
+      TerminateProcess(GetCurrentProcess(), CONTROL_EXIT_CODE);
+      return TRUE;
     default:
       return FALSE;
   }
