@@ -43,7 +43,7 @@ int32_t summarize_n5(const std::string& path, varneth::OutputBuffer& out) {
                             /*reference_path=*/"", out, OUT_SIZE, /*percent_mode=*/0,
                             /*amount=*/5, /*min_relevance=*/50, /*min_doc_relevance=*/5,
                             /*original_order=*/0, /*quiet=*/0, /*keep_temp=*/0,
-                            /*html_output=*/0, /*encoding_label=*/nullptr, /*utf8_output=*/0);
+                            /*html_output=*/0);
 }
 
 void summarize_file(benchmark::State& state, const GeneratedFile& file) {

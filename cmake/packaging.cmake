@@ -1,9 +1,17 @@
-# `cpack -G DEB` from the build folder: a Debian package of the installation, with the
-# shared libraries found by dpkg-shlibdeps and antiword as dependencies. The package
-# installs under the configured prefix, so configure with -DCMAKE_INSTALL_PREFIX=/usr
-# to get /usr/bin/Varneth-Summarizer, /usr/lib/varneth and /etc/varneth/registry.reg.
+# `cpack -G DEB` from the build folder: Debian packages of the installation, one per
+# installation component, with the shared libraries found by dpkg-shlibdeps as
+# dependencies. The packages install under the configured prefix, so configure with
+# -DCMAKE_INSTALL_PREFIX=/usr to get /usr/bin/Varneth-Summarizer, /usr/lib/varneth and
+# /etc/varneth/registry.reg.
 #
-# lintian passes it without an error or a warning. What it still reports, and why it
+# - varneth-summarizer: the program, the converters, the registry file, the manual
+#   page; it needs antiword.
+# - libvarneth1: the shared library, named after its SONAME; it recommends
+#   varneth-summarizer, whose converters and registry file it uses for PDF and Word.
+# - libvarneth-dev: the headers, the .so link, varneth.pc and the CMake package.
+# - python3-varneth: the Python module, a ctypes client of libvarneth1.
+#
+# lintian passes them without an error or a warning. What it still reports, and why it
 # stays:
 # - executable-in-usr-lib (experimental): the converters are programs that only the
 #   summariser starts, from its data directory; /usr/lib/varneth is where Debian puts
@@ -15,11 +23,16 @@
 #   dpkg-buildflags.
 # - binary-has-unneeded-section .comment (information): CPack strips with plain
 #   `strip`, which keeps the compiler's .comment note.
+# - no-symbols-control-file (information, libvarneth1): the shlibs file that CPack
+#   writes gives the dependency; the interface is C functions of one version.
+# - maintscript-calls-ldconfig (warning, libvarneth1, overridden): CPack writes the
+#   postinst and postrm of a package with a shared library, and they call ldconfig;
+#   they cannot be left out, and the call only repeats what the ldconfig trigger does.
 set(CPACK_PACKAGE_NAME "varneth-summarizer")
 set(CPACK_PACKAGE_VENDOR "Varneth")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "command-line text summariser for HTML, text, PDF and Word")
-# The synopsis above is the description's first line; this is the rest.
-set(CPACK_PACKAGE_DESCRIPTION "Varneth-Summarizer reads one document and prints the sentences most typical of
+# Each package's description begins with its synopsis.
+set(CPACK_DEBIAN_SUMMARIZER_DESCRIPTION "command-line text summariser for HTML, text, PDF and Word
+Varneth-Summarizer reads one document and prints the sentences most typical of
 it, each with a relevance percentage, best first or in document order. It
 reads HTML, XML and plain text in Windows-1252, and PDF and Word 97-2003
 documents through two converter programs built on poppler and antiword.
@@ -29,15 +42,55 @@ histograms of letter pairs, the document is classed German or English, and
 each sentence is weighed by how much of the document's histogram, or of a
 reference document's, it covers. A summary can be asked for as a number of
 sentences or as a share of the document.")
+set(VARNETH_LIBRARY_ABOUT ".
+libvarneth gives applications the summariser itself: given a document in
+HTML, XML, plain text, PDF or Word, from a file or from memory, it returns
+the sentences that Varneth-Summarizer prints for it, each with its relevance
+and its position, in UTF-8, through a C interface that many threads may call
+at once.")
+set(CPACK_DEBIAN_LIBRARY_DESCRIPTION "text summariser library for HTML, text, PDF and Word
+This package holds the shared library libvarneth.so.1.
+${VARNETH_LIBRARY_ABOUT}")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "text summariser library for HTML, text, PDF and Word - development files
+This package holds what programs of libvarneth are built with: the header
+varneth/varneth.h, the link libvarneth.so, varneth.pc for pkg-config and the
+CMake package varneth (find_package(varneth) gives varneth::varneth).
+${VARNETH_LIBRARY_ABOUT}")
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "text summariser for HTML, text, PDF and Word - Python 3 module
+This package holds the Python 3 module varneth, whose function summarize
+returns the summary of a document given by its path or its bytes.
+${VARNETH_LIBRARY_ABOUT}")
 set(CPACK_PACKAGE_CONTACT "Varneth maintainers <maintainers@varneth.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 # Installs through DESTDIR, so that the registry file names the real prefix.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "text")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "antiword")
+# The shlibs file of the package that holds a shared library (only libvarneth1 does).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL summarizer library development python)
+set(VARNETH_LIBRARY_PACKAGE "libvarneth1 (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_NAME "varneth-summarizer")
+set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_SECTION "text")
+set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_DEPENDS "antiword")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "libvarneth1")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION "libs")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_RECOMMENDS "varneth-summarizer (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME "libvarneth-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION "libdevel")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${VARNETH_LIBRARY_PACKAGE}")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME "python3-varneth")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION "python")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3, ${VARNETH_LIBRARY_PACKAGE}")
+
+# The shared library's package tells dpkg to run ldconfig once it is installed or
+# removed. CPack writes a postinst and a postrm that call ldconfig as well, which the
+# package's lintian overrides (cmake/debian/libvarneth1.lintian-overrides) accept.
+file(WRITE ${PROJECT_BINARY_DIR}/debian/library/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/library/triggers)
 
 # The registry file is configuration that the administrator may edit: dpkg keeps an
 # edited one on upgrade and removes it only on purge. Files outside /etc are no
@@ -45,7 +98,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "antiword")
 set(VARNETH_REGISTRY_FILE "${CMAKE_INSTALL_FULL_SYSCONFDIR}/varneth/registry.reg")
 if(VARNETH_REGISTRY_FILE MATCHES "^/etc/")
   file(WRITE ${PROJECT_BINARY_DIR}/debian/conffiles "${VARNETH_REGISTRY_FILE}\n")
-  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/conffiles)
+  set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/conffiles)
 endif()
 
 include(CPack)

@@ -9,7 +9,6 @@
 #include "cli/options.h"
 #include "cli/termination.h"
 #include "cli/usage.h"
-#include "summary/pipeline.h"
 
 namespace varneth {
 namespace {
@@ -42,8 +41,7 @@ bool is_only_argument(int argc, char** argv, const char* option) {
 }  // namespace
 
 SentenceBudget sentence_budget(const Settings& settings) {
-  if (settings.shrink_percent > 0) return {1, settings.shrink_percent};
-  return {0, settings.max_sentences};
+  return sentence_budget(settings.shrink_percent, settings.max_sentences);
 }
 
 int32_t main(int argc, char** argv) {
@@ -66,21 +64,27 @@ int32_t main(int argc, char** argv) {
   OutputBuffer out{buffer.get(), 0, static_cast<int32_t>(capacity)};
   const SentenceBudget budget = sentence_budget(settings);
   Diagnostics diagnostics;
-  const int32_t result =
-      summarize(settings.data_dir, settings.input_path, settings.temp_html_path,
-                settings.reference_path, out, SUMMARY_BUFFER_SIZE, budget.percent_mode,
-                budget.amount, settings.min_relevance, settings.min_doc_relevance,
-                settings.original_order, settings.quiet, 0, 0, settings.encoding_label,
-                settings.utf8_output, &diagnostics, {.control = &program_conversion()});
+  SummaryReport report;
+  const int32_t result = summarize(
+      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
+      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
+      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0,
+      {.encoding_label = settings.encoding_label[0] != '\0' ? settings.encoding_label : nullptr,
+       .utf8_output = settings.utf8_output,
+       .diagnostics = &diagnostics,
+       .conversion = {.control = &program_conversion()},
+       .report = &report});
 
-  // The summary is written whole: a NUL byte of the document is printed like any other.
+  // Percent mode's count stands before everything else the run prints on standard
+  // output. The summary is written whole: a NUL byte of the document is printed like
+  // any other.
+  if (report.percent_count) std::printf("Anzahl %d\n", *report.percent_count);
   std::fputs("Varneth Summary:\n\n", stdout);
   std::fwrite(out.data, 1, static_cast<std::size_t>(out.length), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
   print_diagnostics(diagnostics);
-  // A failed threshold leaves the buffer empty; every failure leaves its message there.
-  return result != 0 && out.length > 0 ? EXIT_NO_SUMMARY : EXIT_SUMMARY;
+  return summary_made(result, out) ? EXIT_SUMMARY : EXIT_NO_SUMMARY;
 }
 
 }  // namespace varneth

@@ -1,29 +1,16 @@
 #include "cli/options.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/platform.h"
-#include "cli/registry.h"
 #include "cli/usage.h"
 #include "common/ascii.h"
-#include "common/compare.h"
-#include "common/file_access.h"
 #include "encoding/encoding_label.h"
-#include "reader/document_reader.h"
+#include "installation/installation_lookup.h"
 
 namespace varneth {
 namespace {
-
-constexpr const char* GLANZOR_KEY = "Software\\Varneth\\Glanzor";
-constexpr const char* HOVERLY_KEY = "Software\\Varneth\\Hoverly";
-// Written with '/', which becomes the platform's separator in the built paths.
-constexpr const char* DATA_DIR_SUFFIX = "/Deskmind/";
-constexpr const char* TEMP_HTML_NAME = "/vrncv.html";
 
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
@@ -31,6 +18,9 @@ bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
   std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1, path);
   return false;
 }
+
+// The program finds its installation from its own file in P/bin.
+InstallationOwner program_owner() { return {executable_path(), 1}; }
 
 // Takes the encoding that `label` names for the documents, or says that it is unknown.
 bool choose_encoding(Settings& settings, const char* label) {
@@ -96,52 +86,6 @@ OptionResult apply_option(Settings& settings, char* argument) {
   return OptionResult::applied;
 }
 
-// `path` followed by `suffix`, the suffix's separators the platform's.
-std::string with_suffix(const std::string& path, const char* suffix) {
-  std::string result = path + suffix;
-  std::replace(result.begin() + static_cast<std::ptrdiff_t>(path.size()), result.end(), '/',
-               PATH_SEPARATOR);
-  return result;
-}
-
-// The bytes that the longest path built from the installation path adds to it: the
-// data directory and a converter program in it.
-std::size_t longest_installation_suffix() {
-  return std::strlen(DATA_DIR_SUFFIX) +
-         std::max(std::strlen(PDF_CONVERTER_PROGRAM), std::strlen(WORD_CONVERTER_PROGRAM));
-}
-
-// The converters' output file, below the temporary folder with or without an
-// installation: an installation is never written at run time. Empty without a
-// temporary folder, which leaves the converters unstarted.
-std::string temp_html_path() {
-  const std::string folder = temp_folder(SETTINGS_TEXT_SIZE - 1 - std::strlen(TEMP_HTML_NAME));
-  return folder.empty() ? "" : with_suffix(folder, TEMP_HTML_NAME);
-}
-
-// Finds the data directory through the registry value "Path" of the key that the
-// program's file name selects, and sets the converters' output file. False when the
-// value leaves no room for the paths built from it.
-bool look_up_installation(Settings& settings) {
-  const std::string program = executable_path();
-  const char* name = program.c_str() + program.rfind(PATH_SEPARATOR) + 1;  // npos + 1 is 0
-  const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
-  const int found = read_registry_string(HKEY_LOCAL_MACHINE, key, "Path", settings.temp_html_path,
-                                         SETTINGS_TEXT_SIZE);
-  const std::string path = settings.temp_html_path;
-  copy_setting(settings.temp_html_path, temp_html_path().c_str());
-  if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
-
-  const std::size_t longest = SETTINGS_TEXT_SIZE - 1 - longest_installation_suffix();
-  if (found == REGISTRY_VALUE_TOO_LONG || path.size() > longest) {
-    std::fprintf(stderr, "Error installation path in %s longer than %zu bytes\n",
-                 registry_file_path().c_str(), longest);
-    return false;
-  }
-  copy_setting(settings.data_dir, with_suffix(path, DATA_DIR_SUFFIX).c_str());
-  return true;
-}
-
 }  // namespace
 
 int32_t parse_number(const char* text) {
@@ -168,7 +112,11 @@ int parse_options(Settings& settings, int argc, char** argv) {
     if (result == OptionResult::refused) return 0;
     illegal = result == OptionResult::illegal;
   }
-  if (!look_up_installation(settings)) return 0;
+  std::string refusal;
+  if (!look_up_installation(settings, program_owner(), &refusal)) {
+    std::fprintf(stderr, "Error %s\n", refusal.c_str());
+    return 0;
+  }
   if (illegal || argc < 2) {
     print_usage();
     return 0;

@@ -10,6 +10,7 @@
 #include "cli/platform.h"
 #include "cli/termination.h"
 #include "common/settings.h"
+#include "installation/platform_paths.h"
 
 namespace varneth {
 

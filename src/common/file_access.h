@@ -1,5 +1,6 @@
-// Opening a file for reading, as the platform allows it, the handle that closes it, and
-// the separator of the paths the program builds.
+// Opening a file for reading, as the platform allows it, the handle that closes it, the
+// separator of the paths the program builds, and keeping a descriptor clear of the
+// standard ones.
 #pragma once
 
 #include <cstdio>
@@ -24,5 +25,12 @@ extern const char PATH_SEPARATOR;
 // opened or is no regular file; `reason`, when given, then receives why ("No such
 // file or directory", "Is a directory", "Is a FIFO", "Is a character device").
 FilePtr open_for_reading(const char* path, std::string* reason = nullptr);
+
+// The open file of descriptor `fd` on a descriptor above the standard ones, close-on-
+// exec, where setting up a child's standard streams cannot replace it; `fd` itself is
+// then closed. Returns `fd` itself when it is above them already (or below 0), and -1
+// with errno set when it cannot be moved. POSIX only: the Windows converter call hands
+// its child handles, not descriptors.
+int above_standard_streams(int fd);
 
 }  // namespace varneth

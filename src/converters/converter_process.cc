@@ -100,8 +100,8 @@ void guard_process(const char* program, std::size_t address_space) {
   limit(RLIMIT_CPU, CPU_SECONDS, CPU_SECONDS + 2);
   limit(RLIMIT_FSIZE, FILE_SIZE, FILE_SIZE);
   limit(RLIMIT_CORE, 0, 0);  // a core file would land outside the output folder
-#if !defined(__SANITIZE_ADDRESS__)
-  limit(RLIMIT_AS, address_space, address_space);  // the sanitizer reserves far more
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  limit(RLIMIT_AS, address_space, address_space);  // the sanitizers reserve far more
 #else
   (void)address_space;
 #endif

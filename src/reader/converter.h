@@ -52,6 +52,11 @@ class ConversionDir {
   bool keep_;
 };
 
+// The path "/proc/self/fd/N" by which a converter reads the file open on our
+// descriptor `fd` (N, above 2), which run_converter then lets it inherit. Empty on
+// Windows, where a converter is handed no open file.
+std::string descriptor_path(int fd);
+
 // Runs `program` with the arguments {program, document_path, output_path}, without a
 // shell, and waits until it has ended. Its standard input is /dev/null; its standard
 // output and standard error go where `caught` says (see ConversionSetup). It runs

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_access.h"
 #include "reader/converter.h"
 
 extern char** environ;
@@ -54,15 +55,6 @@ int named_descriptor(const char* path) {
   return fd > STDERR_FILENO ? fd : -1;
 }
 
-// The same open file on a descriptor above the standard ones, where setting up the
-// child's standard streams cannot overwrite it; `fd` itself is then closed.
-int above_standard(int fd) {
-  if (fd < 0 || fd > STDERR_FILENO) return fd;
-  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-  close(fd);
-  return moved;
-}
-
 // A close-on-exec pipe whose ends this object closes.
 struct Pipe {
   int read_end = -1;
@@ -78,8 +70,8 @@ struct Pipe {
   bool open() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
-    read_end = above_standard(ends[0]);
-    write_end = above_standard(ends[1]);
+    read_end = above_standard_streams(ends[0]);
+    write_end = above_standard_streams(ends[1]);
     return read_end >= 0 && write_end >= 0;
   }
   void close_write() {
@@ -239,6 +231,8 @@ std::string wait_for_end(pid_t pid, ConversionControl& control) {
 }
 
 }  // namespace
+
+std::string descriptor_path(int fd) { return DESCRIPTOR_PREFIX + std::to_string(fd); }
 
 ConversionDir::ConversionDir(const char* temp_html_path, bool keep, ConversionControl& control)
     : control_(control), keep_(keep) {

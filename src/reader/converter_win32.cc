@@ -240,6 +240,9 @@ std::string wait_for_end(HANDLE process, HANDLE for_control, ConversionControl& 
 
 }  // namespace
 
+// A converter on Windows inherits only its standard handles: no open file is handed on.
+std::string descriptor_path(int) { return ""; }
+
 ConversionDir::ConversionDir(const char* temp_html_path, bool keep, ConversionControl& control)
     : control_(control), keep_(keep) {
   const std::string path = temp_html_path;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -106,15 +107,47 @@ const Converter& converter_for(DocumentKind kind) {
   return kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
 }
 
+// The path a converter reads the document from: its own, or, for a document open in
+// `file`, that file's descriptor, which the converter inherits; none when the open
+// stream has no descriptor to hand on, or the platform hands none, which is recorded.
+std::optional<std::string> converter_input(const Document& document, const FilePtr& file,
+                                           Diagnostics* diagnostics) {
+  if (file == nullptr) return document.path;
+  const int fd = fileno(file.get());
+  std::string input = fd < 0 ? "" : descriptor_path(fd);
+  if (input.empty()) {
+    record_failure(diagnostics, document.path + ": its bytes cannot be handed to its converter");
+    return std::nullopt;
+  }
+  return input;
+}
+
+// Each mention of `input` in `text` from `from` on, that text not followed by another
+// digit, becomes the document's `path`: what a converter says of the descriptor it
+// was handed, it says of the document.
+void name_document(std::string& text, std::size_t from, const std::string& input,
+                   const std::string& path) {
+  for (std::size_t at = text.find(input, from); at != std::string::npos;
+       at = text.find(input, at)) {
+    const std::size_t end = at + input.size();
+    if (end < text.size() && is_ascii_digit(text[end])) {
+      at = end;
+      continue;
+    }
+    text.replace(at, input.size(), path);
+    at += path.size();
+  }
+}
+
 // Whether a conversion can start: there is a temporary path, and every path fits.
 // Records why not.
-bool can_convert(const Document& document, const std::string& program, const char* temp_html_path,
-                 Diagnostics* diagnostics) {
+bool can_convert(const Document& document, const std::string& input, const std::string& program,
+                 const char* temp_html_path, Diagnostics* diagnostics) {
   if (temp_html_path[0] == '\0') {
     record_failure(diagnostics, document.path + ": no temporary folder for its conversion");
     return false;
   }
-  if (fits_converter(program.size()) && fits_converter(document.path.size() + 2) &&
+  if (fits_converter(program.size()) && fits_converter(input.size() + 2) &&
       fits_converter(std::strlen(temp_html_path) + 2)) {
     return true;
   }
@@ -123,13 +156,17 @@ bool can_convert(const Document& document, const std::string& program, const cha
   return false;
 }
 
-// Runs the converter into `dir` and reads the HTML it wrote. When it wrote nothing or
-// was cancelled, records how its run ended: 0.
-int16_t run_and_read(Document& document, DocumentKind kind, const std::string& program,
-                     const ConversionDir& dir, ConversionControl& control, std::string* caught,
-                     Diagnostics* diagnostics) {
-  std::string ending = run_converter(program.c_str(), document.path.c_str(),
-                                     dir.output_path().c_str(), control, caught);
+// Runs the converter on `input` into `dir` and reads the HTML it wrote. When it wrote
+// nothing or was cancelled, records how its run ended: 0.
+int16_t run_and_read(Document& document, DocumentKind kind, const std::string& input,
+                     const std::string& program, const ConversionDir& dir,
+                     ConversionControl& control, std::string* caught, Diagnostics* diagnostics) {
+  const std::size_t caught_before = caught != nullptr ? caught->size() : 0;
+  std::string ending =
+      run_converter(program.c_str(), input.c_str(), dir.output_path().c_str(), control, caught);
+  if (caught != nullptr && input != document.path) {
+    name_document(*caught, caught_before, input, document.path);
+  }
   // A cancelled conversion is not read, whatever it left behind.
   if (control.cancelled()) ending = CONVERSION_CANCELLED;
   const char* html = dir.output_path().c_str();
@@ -143,14 +180,14 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& p
                                    : read_doc_html(document, html, diagnostics);
 }
 
-// Runs the converter for `kind` in a private directory and reads its HTML. Without a
-// temporary path, or when a path is too long or the private directory cannot be made,
-// nothing runs: 0.
-int16_t convert_and_read(Document& document, DocumentKind kind, const char* data_dir,
-                         const char* temp_html_path, int32_t keep_temp,
+// Runs the converter for `kind` on `input` in a private directory and reads its HTML.
+// Without a temporary path, or when a path is too long or the private directory cannot
+// be made, nothing runs: 0.
+int16_t convert_and_read(Document& document, DocumentKind kind, const std::string& input,
+                         const char* data_dir, const char* temp_html_path, int32_t keep_temp,
                          const ConversionSetup& conversion, Diagnostics* diagnostics) {
   const std::string program = std::string(data_dir) + converter_for(kind).program;
-  if (!can_convert(document, program, temp_html_path, diagnostics)) return 0;
+  if (!can_convert(document, input, program, temp_html_path, diagnostics)) return 0;
   // Without the caller's control the conversion has one that no one else can reach.
   ConversionControl own_control;
   ConversionControl& control = conversion.control != nullptr ? *conversion.control : own_control;
@@ -161,33 +198,43 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const char* data
                                     "conversion in " + folder + ": " + dir.failure());
     return 0;
   }
-  return run_and_read(document, kind, program, dir, control, conversion.caught, diagnostics);
+  return run_and_read(document, kind, input, program, dir, control, conversion.caught, diagnostics);
 }
 
 }  // namespace
 
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, const Encoding* chosen, Diagnostics* diagnostics,
-                      FilePtr file, const ConversionSetup& conversion) {
-  if (remove_quotes(document.path)) file.reset();
+                      int32_t keep_temp, ReadExtras extras) {
+  FilePtr& file = extras.file;
+  Diagnostics* diagnostics = extras.diagnostics;
+  if (remove_quotes(document.path) && extras.open_file == OpenFile::of_path) file.reset();
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
   const DocumentKind kind = find_kind(document.path);
   switch (kind) {
     case DocumentKind::html:
-      return read_html(document, chosen, diagnostics, std::move(file));
+      return read_html(document, extras.chosen, diagnostics, std::move(file));
     case DocumentKind::text:
-      return read_text(document, chosen, diagnostics, std::move(file));
+      return read_text(document, extras.chosen, diagnostics, std::move(file));
     case DocumentKind::pdf:
-    case DocumentKind::word:
-      file.reset();
-      return convert_and_read(document, kind, data_dir, temp_html_path, keep_temp, conversion,
-                              diagnostics);
+    case DocumentKind::word: {
+      // The path opened is closed first: the converter opens the path itself.
+      if (extras.open_file == OpenFile::of_path) file.reset();
+      const std::optional<std::string> input = converter_input(document, file, diagnostics);
+      if (!input) return 0;
+      return convert_and_read(document, kind, *input, data_dir, temp_html_path, keep_temp,
+                              extras.conversion, diagnostics);
+    }
     case DocumentKind::none:
       break;
   }
   record_unread_kind(document.path, diagnostics);
   return 0;
+}
+
+bool needs_converter(const std::string& path) {
+  const DocumentKind kind = find_kind(path);
+  return kind == DocumentKind::pdf || kind == DocumentKind::word;
 }
 
 }  // namespace varneth

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/diagnostics.h"
 #include "common/file_access.h"
@@ -16,22 +17,49 @@ namespace varneth {
 inline constexpr const char* PDF_CONVERTER_PROGRAM = "vrncvpdf.exe";
 inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
 
+// What the open file given to read_document holds.
+enum class OpenFile {
+  // The document's path, opened with open_for_reading.
+  of_path,
+  // Bytes that the path only names, such as a document held in memory.
+  named_by_path,
+};
+
+// How read_document is to read a document, beyond where it is and where the converters
+// are. The default reads the path as the program does.
+struct ReadExtras {
+  // The encoding of an HTML, XML or text document; null: its first bytes decide it.
+  const Encoding* chosen = nullptr;
+  // Unless null, receives the failure and the notes of the reading.
+  Diagnostics* diagnostics = nullptr;
+  // Unless null, the document already open for reading; `open_file` says what it holds.
+  FilePtr file{};
+  OpenFile open_file = OpenFile::of_path;
+  // How a converter is run.
+  ConversionSetup conversion{};
+};
+
 // Reads the file named by the Document's `path` into its Sentence list. `data_dir`
 // ends with a separator (or is empty) and holds the converter programs;
 // `temp_html_path` is where a converter's HTML goes; `keep_temp` 1 keeps that file.
-// An HTML, XML or text file is read in the encoding `chosen` names (unless null) or
-// its first bytes decide; a converter's HTML always in Windows-1252. The Document's
-// `encoding` tells which. Returns the result of the reader that ran (1 read, 0 not),
-// or 0 when none ran. May remove enclosing double quotes from `path`. Records in
-// `diagnostics`, unless null, why the document was not read (its kind, its converter,
-// its file), a limit that ended the reading, or what its user should know about its
-// encoding. `file`, unless null, is that path already opened with open_for_reading:
-// an HTML or text document is then read from it, unless the quotes were removed (the
-// path then names another file, which is opened); it is closed before a converter
-// runs, which opens the path itself. `conversion` says how a converter is run.
+// An HTML, XML or text file is read in the encoding `extras.chosen` names (unless
+// null) or its first bytes decide; a converter's HTML always in Windows-1252. The
+// Document's `encoding` tells which. Returns the result of the reader that ran (1
+// read, 0 not), or 0 when none ran. May remove enclosing double quotes from `path`.
+// Records in `extras.diagnostics`, unless null, why the document was not read (its
+// kind, its converter, its file), a limit that ended the reading, or what its user
+// should know about its encoding. `extras.file`, when given: the path opened, from
+// which an HTML or text document is read, unless the quotes were removed (the path
+// then names another file, which is opened); it is closed before a converter runs,
+// which opens the path itself. Bytes that the path only names: the path gives the
+// kind, the readers read the file, and a converter reads it as /proc/self/fd/N (a
+// stream without a descriptor cannot be converted), and what it prints of that path
+// is caught with the document's path in its place.
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, const Encoding* chosen = nullptr,
-                      Diagnostics* diagnostics = nullptr, FilePtr file = nullptr,
-                      const ConversionSetup& conversion = {});
+                      int32_t keep_temp, ReadExtras extras = {});
+
+// Whether read_document reads the document that `path` names through a converter
+// program: a PDF or Word document.
+bool needs_converter(const std::string& path);
 
 }  // namespace varneth

@@ -165,7 +165,8 @@ int32_t bin_value(const SparseProfile& profile, int bin) {
 }
 
 int count_bigrams(Document& document) {
-  static const std::array<uint8_t, 256> codes = byte_codes();
+  // Made anew for each Document, a few hundred steps, so that no state outlives a call.
+  const std::array<uint8_t, 256> codes = byte_codes();
   const auto counts = std::make_unique<SentenceCounts>();
   for (Sentence* s = document.sentences.get(); s != nullptr; s = s->next.get()) {
     if (s->text.size() >= 2) counts->count(s->text, codes, s->profile, document.profile.bins);

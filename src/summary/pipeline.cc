@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/file_access.h"
 #include "common/settings.h"
@@ -68,6 +69,15 @@ BigramProfile comparison_profile(const char* data_dir) {
   return german;
 }
 
+// The encoding that `label` names into `chosen`, none when it is null. False, with the
+// reason recorded, when it names none.
+bool choose_encoding(const char* label, std::optional<Encoding>& chosen, Diagnostics* diagnostics) {
+  if (label == nullptr) return true;
+  chosen = find_encoding(label);
+  if (!chosen) record_failure(diagnostics, std::string("unknown encoding ") + label);
+  return chosen.has_value();
+}
+
 // What reading a Document needs beside the Document and its file.
 struct Reading {
   const Settings& settings;
@@ -78,13 +88,19 @@ struct Reading {
   Diagnostics* diagnostics;
 };
 
-// Reads (from `file`), counts, normalises and weights one Document, `role` to the run.
-// False, with the reason recorded, when it could not be read or yielded no Sentence.
-bool prepare(Document& document, FilePtr file, const char* role, const Reading& reading) {
+// Reads (from `file`, which `open_file` says what it is), counts, normalises and weights
+// one Document, `role` to the run. False, with the reason recorded, when it could not
+// be read or yielded no Sentence.
+bool prepare(Document& document, FilePtr file, OpenFile open_file, const char* role,
+             const Reading& reading) {
   Diagnostics* diagnostics = reading.diagnostics;
   if (read_document(document, reading.settings.data_dir, reading.settings.temp_html_path,
-                    reading.keep_temp, reading.chosen, diagnostics, std::move(file),
-                    reading.conversion) == 0) {
+                    reading.keep_temp,
+                    {.chosen = reading.chosen,
+                     .diagnostics = diagnostics,
+                     .file = std::move(file),
+                     .open_file = open_file,
+                     .conversion = reading.conversion}) == 0) {
     record_failure(diagnostics, document.path + ": cannot read " + role);
     return false;
   }
@@ -116,16 +132,20 @@ void note_failed_threshold(const Document& input, const OutputOptions& options,
 
 // Selection and output, with a note on an empty or a cut summary.
 int32_t choose_and_write(Document& input, const Document& ref, OutputOptions options, int32_t p,
-                         OutputBuffer& out, int32_t out_size, Diagnostics* diagnostics) {
+                         OutputBuffer& out, int32_t out_size, const RunExtras& extras) {
   options.n = select_sentences(input, options.n, p);
+  if (p > 0 && extras.report != nullptr) extras.report->percent_count = options.n;
   OutputReport report;
-  const int32_t result = write_summary(input, ref, options, out, out_size, &report);
-  if (result != 0) note_failed_threshold(input, options, report, diagnostics);
+  std::vector<PrintedSentence> printed;
+  const int32_t result = write_summary(input, ref, options, out, out_size, &report,
+                                       extras.inspector ? &printed : nullptr);
+  if (result != 0) note_failed_threshold(input, options, report, extras.diagnostics);
   if (report.cut) {
     const char* unit = options.utf8 ? "-character" : "-byte";
-    record_note(diagnostics, input.path + ": the summary is cut short at the " +
-                                 std::to_string(out_size) + unit + " limit of the output");
+    record_note(extras.diagnostics, input.path + ": the summary is cut short at the " +
+                                        std::to_string(out_size) + unit + " limit of the output");
   }
+  if (extras.inspector) extras.inspector(input, printed);
   return result;
 }
 
@@ -142,13 +162,22 @@ void score(Document& input, Document& ref) {
 
 }  // namespace
 
+SentenceBudget sentence_budget(int32_t percent, int32_t count) {
+  if (percent > 0) return {1, percent};
+  return {0, count};
+}
+
+bool summary_made(int32_t result, const OutputBuffer& out) {
+  return result == 0 || out.length == 0;
+}
+
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, const char* encoding_label,
-                  int32_t utf8_output, Diagnostics* diagnostics,
-                  const ConversionSetup& conversion) try {
+                  int32_t keep_temp, int32_t html_output, RunExtras extras) try {
+  Diagnostics* diagnostics = extras.diagnostics;
+  FilePtr input_file = std::move(extras.input_file);
   // The private copies; a text that does not fit its field is refused rather than cut,
   // since a cut path would name another file.
   Settings settings;
@@ -165,20 +194,19 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
   const int32_t p = percent_mode == 1 ? amount : 0;
   const int32_t n = percent_mode == 1 ? 0 : amount;
   std::optional<Encoding> chosen;
-  if (encoding_label != nullptr && encoding_label[0] != '\0') {
-    chosen = find_encoding(encoding_label);
-    if (!chosen) {
-      write_message(out, out_size, NO_SUMMARY);
-      record_failure(diagnostics, std::string("unknown encoding ") + encoding_label);
-      return -1;
-    }
+  if (!choose_encoding(extras.encoding_label, chosen, diagnostics)) {
+    write_message(out, out_size, NO_SUMMARY);
+    return -1;
   }
 
   trim_to_directory(settings.data_dir);
   const BigramProfile german = comparison_profile(settings.data_dir);
 
   DocumentPtr input = create_document(settings.input_path);
-  FilePtr input_file = open_document(*input, INPUT_ROLE, diagnostics);
+  // A file of the caller's holds bytes that the input's path only names.
+  const OpenFile input_open_file =
+      input_file != nullptr ? OpenFile::named_by_path : OpenFile::of_path;
+  if (input_file == nullptr) input_file = open_document(*input, INPUT_ROLE, diagnostics);
   if (input_file == nullptr) {
     write_message(out, out_size, INPUT_NOT_FOUND, input->path.c_str());
     return -1;
@@ -195,10 +223,11 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
     input->reference = reference.get();
   }
 
-  const Reading reading{settings, keep_temp,  chosen ? &*chosen : nullptr,
-                        german,   conversion, diagnostics};
-  if (!prepare(*input, std::move(input_file), INPUT_ROLE, reading) ||
-      (reference && !prepare(*reference, std::move(reference_file), REFERENCE_ROLE, reading))) {
+  const Reading reading{settings, keep_temp,         chosen ? &*chosen : nullptr,
+                        german,   extras.conversion, diagnostics};
+  if (!prepare(*input, std::move(input_file), input_open_file, INPUT_ROLE, reading) ||
+      (reference && !prepare(*reference, std::move(reference_file), OpenFile::of_path,
+                             REFERENCE_ROLE, reading))) {
     write_message(out, out_size, NO_SUMMARY);
     return -1;
   }
@@ -211,13 +240,13 @@ int32_t summarize(const char* data_dir, const char* input_path, const char* temp
                               .original_order = original_order,
                               .quiet = quiet,
                               .html_output = html_output,
-                              .utf8 = utf8_output == 1 || !read_as_windows_1252(*input)};
-  return choose_and_write(*input, ref, options, p, out, out_size, diagnostics);
+                              .utf8 = extras.utf8_output == 1 || !read_as_windows_1252(*input)};
+  return choose_and_write(*input, ref, options, p, out, out_size, extras);
 } catch (const std::bad_alloc&) {
   // Out of memory anywhere: the Documents are already released by their owners.
   write_message(out, out_size, NO_SUMMARY);
   try {
-    record_failure(diagnostics, std::string(input_path) + ": out of memory");
+    record_failure(extras.diagnostics, std::string(input_path) + ": out of memory");
   } catch (const std::bad_alloc&) {
     // Not even the reason fits; the message in `out` stands alone.
   }

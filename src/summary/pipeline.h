@@ -3,12 +3,64 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
+#include "common/records.h"
 #include "reader/converter.h"
 #include "summary/output_buffer.h"
+#include "summary/summary_output.h"
 
 namespace varneth {
+
+// Capacity of the summary buffer that a caller of the pipeline gives it, in characters.
+inline constexpr int32_t SUMMARY_BUFFER_SIZE = 64000;
+
+// How a caller asks summarize for its sentence budget: `percent` of the Sentences when
+// it is above 0, else a `count` of them.
+struct SentenceBudget {
+  int32_t percent_mode;
+  int32_t amount;
+};
+SentenceBudget sentence_budget(int32_t percent, int32_t count);
+
+// What summarize tells its caller beside `out`.
+struct SummaryReport {
+  // Percent mode's budget, once the selection has worked it out: the program prints it
+  // as "Anzahl".
+  std::optional<int32_t> percent_count;
+};
+
+// Looks at the input Document once its summary is written (also an empty one after a
+// failed threshold), with the Sentences written in the order written, before the
+// Documents are released.
+using SummaryInspector =
+    std::function<void(const Document& input, const std::vector<PrintedSentence>& printed)>;
+
+// What a caller of summarize may ask beyond the fourteen arguments of a run; the
+// defaults ask for nothing more.
+struct RunExtras {
+  // Unless null, names the encoding of the input and the reference
+  // (encoding/encoding_label.h), and a label that names none fails the run; with null
+  // each file's first bytes decide it.
+  const char* encoding_label = nullptr;
+  // 1: the summary in UTF-8 also for an input read as Windows-1252.
+  int32_t utf8_output = 0;
+  // Unless null, receives why the run failed and the notes of the run.
+  Diagnostics* diagnostics = nullptr;
+  // Where a converter's output goes and which control may end it.
+  ConversionSetup conversion{};
+  // Unless null, filled with what the run found beside the summary.
+  SummaryReport* report = nullptr;
+  // Unless null, holds the input's bytes open for reading, and `input_path` only names
+  // the input and its kind (OpenFile::named_by_path of read_document).
+  FilePtr input_file{};
+  // When set, called once the summary is written.
+  SummaryInspector inspector{};
+};
 
 // Summarises `input_path` into `out`: a summary of at most `out_size` characters with
 // its terminator, which in UTF-8 needs summary_buffer_bytes(out_size) bytes of the
@@ -16,22 +68,21 @@ namespace varneth {
 // at most `out_size` bytes. `data_dir` is a path inside the data directory (what
 // follows its last separator is ignored); `reference_path` null or empty means no
 // reference. `percent_mode` 1 makes `amount` a percentage of the Sentences, else a
-// count. `encoding_label`, unless null or empty, names the encoding of the input and
-// the reference (encoding/encoding_label.h); otherwise each file's first bytes decide
-// it. The summary is printed in UTF-8 when `utf8_output` is 1 or the input was read
-// in any encoding but Windows-1252, else in Windows-1252. Returns 0 with the summary
-// in `out`, or -1 with a message, or nothing when a relevance threshold failed, in
-// `out`. Unless `diagnostics` is null, records there why it failed with a message
-// (then and only then its `failure` is set) and notes on a document read only up to a
-// limit, a declared encoding that was ignored, an empty summary after a failed
-// threshold, and a summary cut at `out_size`.
-// `conversion` says where a converter's output goes and which control may end it.
+// count. The summary is printed in UTF-8 when `extras.utf8_output` is 1 or the input
+// was read in any encoding but Windows-1252, else in Windows-1252. Returns 0 with the
+// summary in `out`, or -1 with a message, or nothing when a relevance threshold
+// failed, in `out`. Unless `extras.diagnostics` is null, records there why it failed
+// with a message (then and only then its `failure` is set) and notes on a document
+// read only up to a limit, a declared encoding that was ignored, an empty summary
+// after a failed threshold, and a summary cut at `out_size`.
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,
                   int32_t min_doc_relevance, int16_t original_order, int16_t quiet,
-                  int32_t keep_temp, int32_t html_output, const char* encoding_label,
-                  int32_t utf8_output, Diagnostics* diagnostics = nullptr,
-                  const ConversionSetup& conversion = {});
+                  int32_t keep_temp, int32_t html_output, RunExtras extras = {});
+
+// Whether a summary was made by a call of summarize that returned `result` and left
+// `out`: a failure leaves its message, a failed threshold only an empty buffer.
+bool summary_made(int32_t result, const OutputBuffer& out);
 
 }  // namespace varneth

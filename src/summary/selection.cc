@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -165,11 +164,7 @@ void fill_up(Document& input, int32_t n, int32_t chosen) {
 }  // namespace
 
 int32_t select_sentences(Document& input, int32_t n, int32_t p) {
-  if (p > 0) {
-    n = percent_budget(input.sentence_count, p);
-    std::printf("Anzahl %d\n", n);
-    std::fflush(stdout);
-  }
+  if (p > 0) n = percent_budget(input.sentence_count, p);
   if (n < 1) return n;
 
   mark_redundant(input);

@@ -9,8 +9,7 @@
 namespace varneth {
 
 // Chooses the Sentences of a scored and ranked input Document. With `p` above 0 the
-// budget becomes that percentage of the Sentences, and "Anzahl %d\n" is written to
-// standard output at once. Returns the final budget n.
+// budget becomes that percentage of the Sentences. Returns the final budget n.
 int32_t select_sentences(Document& input, int32_t n, int32_t p);
 
 }  // namespace varneth

@@ -13,7 +13,8 @@ namespace varneth {
 // when it has them, else the Windows-1252 characters of its units.
 std::u32string sentence_characters(const Sentence& sentence);
 
-// The Sentence's text in UTF-8, as a summary in UTF-8 prints it.
-std::string sentence_utf8(const Sentence& sentence);
+// The first `count` characters of the Sentence's text (all of them by default) in
+// UTF-8, as a summary in UTF-8 prints them: a cut never splits a character.
+std::string sentence_utf8(const Sentence& sentence, std::size_t count = std::string::npos);
 
 }  // namespace varneth

@@ -24,8 +24,9 @@ struct Writer {
   OutputBuffer& out;
   int32_t out_size;  // in characters, the terminator included
   bool utf8;
-  int32_t written = 0;  // characters
-  bool cut = false;     // something was left unwritten for want of room
+  std::vector<PrintedSentence>* printed;  // each Sentence written, unless null
+  int32_t written = 0;                    // characters
+  bool cut = false;                       // something was left unwritten for want of room
 
   int32_t remaining() const { return out_size - written; }
   bool has_room() const { return remaining() >= OUTPUT_RESERVE; }
@@ -58,8 +59,8 @@ int32_t relevance(int32_t x, int32_t lo, int32_t q) {
 }
 
 // The characters of the text, each written while the reserve remains: as many as
-// leave OUTPUT_RESERVE - 1, whole characters only.
-void write_plain(Writer& writer, const Sentence& sentence) {
+// leave OUTPUT_RESERVE - 1, whole characters only. Returns how many were written.
+std::size_t write_plain(Writer& writer, const Sentence& sentence) {
   const auto room = static_cast<std::size_t>(std::max(writer.remaining() - OUTPUT_RESERVE + 1, 0));
   const std::size_t count = std::min(sentence.text.size(), room);
   if (writer.utf8) {
@@ -70,6 +71,7 @@ void write_plain(Writer& writer, const Sentence& sentence) {
   }
   if (count < sentence.text.size()) writer.cut = true;
   writer.put("\n\n");
+  return count;
 }
 
 void put_entity(Writer& writer, const char* name) {
@@ -104,7 +106,8 @@ void put_html_character(Writer& writer, char32_t character) {
   }
 }
 
-void write_html(Writer& writer, const Sentence& sentence) {
+// Returns how many characters of the text were written.
+std::size_t write_html(Writer& writer, const Sentence& sentence) {
   writer.put("<p>");
   const std::u32string characters = writer.utf8 ? sentence_characters(sentence) : U"";
   std::size_t i = 0;
@@ -117,14 +120,14 @@ void write_html(Writer& writer, const Sentence& sentence) {
   }
   if (i < sentence.text.size()) writer.cut = true;
   writer.put("</p>");
+  return i;
 }
 
-void write_sentence(Writer& writer, const Sentence& sentence, const OutputOptions& options) {
-  if (options.html_output == 1) {
-    write_html(writer, sentence);
-  } else {
-    write_plain(writer, sentence);
-  }
+void write_sentence(Writer& writer, const Sentence& sentence, int32_t sentence_relevance,
+                    const OutputOptions& options) {
+  const std::size_t length =
+      options.html_output == 1 ? write_html(writer, sentence) : write_plain(writer, sentence);
+  if (writer.printed != nullptr) writer.printed->push_back({&sentence, sentence_relevance, length});
 }
 
 // Best first, each Sentence at or above the threshold with its relevance line. The
@@ -162,7 +165,7 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
       writer.put(line);
     }
     if (prints) {
-      write_sentence(writer, sentence, options);
+      write_sentence(writer, sentence, sentence_relevance, options);
       ++printed;
     }
     previous_score = sentence.score;
@@ -170,14 +173,15 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
   return 0;
 }
 
-void write_in_document_order(const Document& input, const OutputOptions& options, Writer& writer) {
+void write_in_document_order(const Document& input, const Document& ref,
+                             const OutputOptions& options, Writer& writer) {
   for (const Sentence* s = input.sentences.get(); s != nullptr; s = s->next.get()) {
     if (!s->chosen || !fits_sentence_len(s->text.size())) continue;
     if (!writer.has_room()) {
       writer.cut = true;
       return;
     }
-    write_sentence(writer, *s, options);
+    write_sentence(writer, *s, relevance(s->score, ref.min_score, ref.max_score), options);
   }
 }
 
@@ -193,12 +197,13 @@ void drop_final_separator(Writer& writer) {
 }  // namespace
 
 int32_t write_summary(const Document& input, const Document& ref, const OutputOptions& options,
-                      OutputBuffer& out, int32_t out_size, OutputReport* report) {
-  Writer writer{out, character_budget(out, out_size, options.utf8), options.utf8};
+                      OutputBuffer& out, int32_t out_size, OutputReport* report,
+                      std::vector<PrintedSentence>* printed) {
+  Writer writer{out, character_budget(out, out_size, options.utf8), options.utf8, printed};
   OutputReport found;
   int32_t result = 0;
   if (options.original_order == 1) {
-    write_in_document_order(input, options, writer);
+    write_in_document_order(input, ref, options, writer);
   } else {
     result = write_ranked(input, ref, options, writer, found);
   }

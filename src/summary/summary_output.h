@@ -3,7 +3,9 @@
 // text or HTML paragraphs, in Windows-1252 or in UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/records.h"
 #include "summary/output_buffer.h"
@@ -33,12 +35,23 @@ struct OutputReport {
   bool cut = false;
 };
 
+// One Sentence as write_summary wrote it: its relevance (also in document order, where
+// no relevance line is written) and how many units of its text, one per character,
+// fit: all of them unless the buffer ran out in it.
+struct PrintedSentence {
+  const Sentence* sentence;
+  int32_t relevance;
+  std::size_t length;
+};
+
 // Writes the chosen Sentences of `input`, whose reference is `ref` (the input itself
 // when there is none), into `out`: at most `out_size` characters with the terminator
 // (one byte each in Windows-1252), and never more than the buffer's capacity holds.
 // Returns 0, or -1 with `out` untouched when a relevance threshold fails in ranked
-// order. Fills `report` unless it is null.
+// order. Fills `report` unless it is null, and appends to `printed`, unless it is
+// null, each Sentence written, in the order written.
 int32_t write_summary(const Document& input, const Document& ref, const OutputOptions& options,
-                      OutputBuffer& out, int32_t out_size, OutputReport* report = nullptr);
+                      OutputBuffer& out, int32_t out_size, OutputReport* report = nullptr,
+                      std::vector<PrintedSentence>* printed = nullptr);
 
 }  // namespace varneth

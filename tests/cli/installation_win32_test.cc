@@ -13,7 +13,7 @@
 
 #include "cli/installation_support.h"
 #include "cli/options_support.h"
-#include "cli/platform.h"
+#include "installation/platform_paths.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "cli/options_support.h"
-#include "cli/platform.h"
+#include "installation/platform_paths.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 

@@ -67,5 +67,27 @@ TEST(OpenForReading, GivesABlockingStreamThatIsClosedOnExec) {
   EXPECT_STREQ(text, "Text");
 }
 
+// A standard descriptor's file moves above them, close-on-exec, and the standard one
+// is free again; any other descriptor stays as it is.
+TEST(AboveStandardStreams, MovesOnlyAStandardDescriptor) {
+  const int saved_in = dup(STDIN_FILENO);
+  ASSERT_GT(saved_in, STDERR_FILENO);
+  close(STDIN_FILENO);
+  ASSERT_EQ(open("/dev/null", O_RDONLY), STDIN_FILENO);
+  const int moved = above_standard_streams(STDIN_FILENO);
+  EXPECT_GT(moved, STDERR_FILENO);
+  EXPECT_EQ(fcntl(STDIN_FILENO, F_GETFD), -1);  // closed
+  EXPECT_EQ(fcntl(moved, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+  close(moved);
+  dup2(saved_in, STDIN_FILENO);
+  close(saved_in);
+
+  const int fd = open("/dev/null", O_RDONLY);
+  EXPECT_EQ(above_standard_streams(fd), fd);
+  EXPECT_NE(fcntl(fd, F_GETFD), -1);
+  close(fd);
+  EXPECT_EQ(above_standard_streams(-1), -1);
+}
+
 }  // namespace
 }  // namespace varneth

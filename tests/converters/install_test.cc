@@ -45,13 +45,33 @@ TEST(Install, LaysOutProgramConvertersRegistryManualPageAndDocuments) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix)) {
     const mode_t mode = mode_of(entry.path().string());
-    EXPECT_EQ(mode & 022, 0u) << entry.path();
+    // A symbolic link's own mode means nothing.
+    if (!S_ISLNK(mode)) {
+      EXPECT_EQ(mode & 022, 0u) << entry.path();
+    }
     if (!S_ISDIR(mode)) files.push_back(entry.path().string().substr(prefix.size()));
+  }
+  // The CMake package's file of the build's configuration, whatever that is.
+  for (std::string& file : files) {
+    file = std::regex_replace(file, std::regex("varnethTargets-[a-z]+[.]cmake$"),
+                              "varnethTargets-CONFIGURATION.cmake");
   }
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{
                        "/bin/Varneth-Summarizer",
                        "/etc/varneth/registry.reg",
+                       "/include/varneth/varneth.h",
+                       "/include/varneth/varneth_version.h",
+                       "/lib/cmake/varneth/varnethConfig.cmake",
+                       "/lib/cmake/varneth/varnethConfigVersion.cmake",
+                       "/lib/cmake/varneth/varnethTargets-CONFIGURATION.cmake",
+                       "/lib/cmake/varneth/varnethTargets.cmake",
+                       "/lib/libvarneth.so",
+                       "/lib/libvarneth.so.1",
+                       "/lib/libvarneth.so.1.0.0",
+                       "/lib/pkgconfig/varneth.pc",
+                       "/lib/python3/dist-packages/varneth/__init__.py",
+                       "/lib/python3/dist-packages/varneth/_location.py",
                        "/lib/varneth/Deskmind/vrncvpdf.exe",
                        "/lib/varneth/Deskmind/vrncvwrd.exe",
                        "/share/doc/varneth-summarizer/changelog.gz",
@@ -83,15 +103,13 @@ TEST(Install, ManualPageRenders) {
 
 TEST(Install, DebianPackageHoldsTheSameLayout) {
   TempDir dir;
-  const RunResult packed =
-      run_program(VARNETH_CPACK,
-                  {VARNETH_CPACK, "-G", "DEB", "--config",
-                   std::string(VARNETH_BUILD_DIR) + "/CPackConfig.cmake", "-B", dir.path()},
-                  {{}, VARNETH_BUILD_DIR, 300});
+  const RunResult packed = test::make_packages(dir.path());
   ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
   std::string package;
   for (const std::string& name : folder_entries(dir.path())) {
-    if (name.ends_with(".deb")) package = dir.path() + "/" + name;
+    if (name.starts_with("varneth-summarizer_") && name.ends_with(".deb")) {
+      package = dir.path() + "/" + name;
+    }
   }
   ASSERT_NE(package, "");
 

@@ -32,6 +32,13 @@ std::unique_ptr<Installation> install_build(const std::string& prefix_name) {
   return installation;
 }
 
+RunResult make_packages(const std::string& folder) {
+  return run_program(VARNETH_CPACK,
+                     {VARNETH_CPACK, "-G", "DEB", "--config",
+                      std::string(VARNETH_BUILD_DIR) + "/CPackConfig.cmake", "-B", folder},
+                     {{}, VARNETH_BUILD_DIR, 300});
+}
+
 RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,
                         RunOptions options) {
   options.env.emplace_back("VARNETH_REGISTRY", "");  // unset

@@ -31,6 +31,9 @@ struct Installation {
 // private folder with `cmake --install --prefix`.
 std::unique_ptr<Installation> install_build(const std::string& prefix_name = "prefix");
 
+// Makes the Debian packages of this build with `cpack -G DEB` into `folder`.
+RunResult make_packages(const std::string& folder);
+
 // Runs the installed program as its user would: without VARNETH_REGISTRY, so that it
 // finds the registry file itself, and with $TMPDIR the installation's `tmp`.
 RunResult run_installed(const Installation& installation, const std::vector<std::string>& args,

@@ -125,7 +125,7 @@ TEST(InstalledSummary, AnInstallationBelowItsConfiguredPrefixFindsItself) {
   const RunResult built =
       run_program(VARNETH_CMAKE,
                   {VARNETH_CMAKE, "--build", build, "-j4", "--target", "Varneth-Summarizer",
-                   "vrncvpdf.exe", "vrncvwrd.exe", "varneth_compressed_docs"},
+                   "vrncvpdf.exe", "vrncvwrd.exe", "varneth_library", "varneth_compressed_docs"},
                   {{}, "", 900});
   ASSERT_EQ(built.status, 0) << built.out << built.err;
   const RunResult installed = run_program(VARNETH_CMAKE, {VARNETH_CMAKE, "--install", build});

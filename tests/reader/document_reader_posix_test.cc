@@ -2,17 +2,24 @@
 // written as shell scripts.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "common/file_access.h"
+#include "common/records.h"
+#include "reader/document_reader.h"
 #include "reader/document_reader_support.h"
+#include "reader/reader_support.h"
 #include "support/temp_dir.h"
 
 namespace varneth {
@@ -56,7 +63,7 @@ class Conversion : public ::testing::Test {
 
   // Reads `document_path` with our standard output and standard error caught in files.
   Read convert(const std::string& document_path, int32_t keep_temp = 0,
-               const ConversionSetup& conversion = {}) {
+               const ConversionSetup& conversion = {}, FilePtr named_bytes = nullptr) {
     std::fflush(stdout);
     std::fflush(stderr);
     const int saved_out = dup(1);
@@ -65,7 +72,8 @@ class Conversion : public ::testing::Test {
     std::FILE* err = std::fopen((dir_.path() + "/stderr").c_str(), "w");
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
-    const Read outcome = read(document_path, data_dir_, temp_html_path_, keep_temp, conversion);
+    const Read outcome = read(document_path, data_dir_, temp_html_path_, keep_temp, conversion,
+                              std::move(named_bytes));
     dup2(saved_out, 1);
     dup2(saved_err, 2);
     close(saved_out);
@@ -121,6 +129,51 @@ TEST_F(Conversion, RunsTheConverterAndReadsItsHtmlFromAPrivateFolder) {
   EXPECT_EQ(word.sentences, (Sentences{"Eins zwei.", "dreivier Erster ", "Zweiter"}));
   EXPECT_EQ(args()[0], data_dir_ + "vrncvwrd.exe");
   EXPECT_TRUE(tmp_entries().empty());
+}
+
+// Bytes open in a file that the path only names are handed to the converter as
+// /proc/self/fd/N, which it inherits though the descriptor closes on exec everywhere
+// else.
+TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
+  dir_.write("Deskmind/vrncvwrd.exe", "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + dir_.path() +
+                                          "/args'\n{ printf '<p>'; cat \"$1\"; } > \"$2\"\n");
+  ASSERT_EQ(chmod((data_dir_ + "vrncvwrd.exe").c_str(), 0755), 0);
+  const int fd = memfd_create("document", MFD_CLOEXEC);
+  ASSERT_GE(fd, 3);
+  ASSERT_EQ(write(fd, "Aus dem Speicher gelesen.", 25), 25);
+  FilePtr file(fdopen(fd, "rb"));
+  const Read outcome = convert("letter.doc", 0, {}, std::move(file));
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(outcome.sentences, (Sentences{"Aus dem Speicher gelesen."}));
+  EXPECT_EQ(args(), (std::vector<std::string>{"/proc/self/fd/" + std::to_string(fd)}));
+  EXPECT_EQ(outcome.path, "letter.doc");
+
+  // The path itself, opened, is closed instead: the converter opens the path.
+  const std::string doc = dir_.write("letter.doc", "Aus der Datei gelesen.");
+  auto document = std::make_unique<Document>();
+  document->path = doc;
+  EXPECT_EQ(read_document(*document, data_dir_.c_str(), temp_html_path_.c_str(), 0,
+                          {.file = open_for_reading(doc.c_str()), .open_file = OpenFile::of_path}),
+            1);
+  EXPECT_EQ(test::sentence_texts(*document), (Sentences{"Aus der Datei gelesen."}));
+  EXPECT_EQ(args(), (std::vector<std::string>{doc}));
+}
+
+// What the converter prints of the descriptor it was handed, caught, names the
+// document instead; what was caught before, and a longer descriptor path, stay.
+TEST_F(Conversion, NamesTheDocumentInWhatItsConverterSaysOfItsDescriptor) {
+  dir_.write("Deskmind/vrncvwrd.exe",
+             "#!/bin/sh\necho \"vrncvwrd.exe: $1 is odd\"\necho \"${1}0 $1x\"\n"
+             "printf '<p>Ein Satz.' > \"$2\"\n");
+  ASSERT_EQ(chmod((data_dir_ + "vrncvwrd.exe").c_str(), 0755), 0);
+  const int fd = memfd_create("document", MFD_CLOEXEC);
+  ASSERT_GE(fd, 3);
+  const std::string handed = "/proc/self/fd/" + std::to_string(fd);
+  std::string caught = handed + " before\n";
+  const Read outcome = convert("<buffer>.doc", 0, {.caught = &caught}, FilePtr(fdopen(fd, "rb")));
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(caught,
+            handed + " before\nvrncvwrd.exe: <buffer>.doc is odd\n" + handed + "0 <buffer>.docx\n");
 }
 
 TEST_F(Conversion, KeepsThePrivateFolderWhenAsked) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "common/file_access.h"
 #include "reader/converter.h"
 
 namespace varneth::test {
@@ -19,9 +20,10 @@ struct Read {
   Diagnostics diagnostics;
 };
 
-// Reads the document at `path` with read_document and these arguments.
+// Reads the document at `path` with read_document and these arguments; the bytes of
+// `named_bytes`, when given, are the document that the path only names.
 Read read(const std::string& path, const std::string& data_dir = "",
           const std::string& temp_html_path = "", int32_t keep_temp = 0,
-          const ConversionSetup& conversion = {});
+          const ConversionSetup& conversion = {}, FilePtr named_bytes = nullptr);
 
 }  // namespace varneth::test

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/file_access.h"
@@ -113,8 +114,7 @@ TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
   for (const Case& c : cases) {
     auto document = std::make_unique<Document>();
     document->path = c.path;
-    EXPECT_EQ(
-        read_document(*document, "", "", 0, nullptr, nullptr, open_for_reading(checked.c_str())), 1)
+    EXPECT_EQ(read_document(*document, "", "", 0, {.file = open_for_reading(checked.c_str())}), 1)
         << c.path;
     EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
   }
@@ -127,6 +127,14 @@ TEST(ReadDocument, FailsOnMissingFilesAndFolders) {
   for (const char* name : {"/missing.htm", "/missing.txt", "/folder.htm", "/folder.txt"}) {
     EXPECT_EQ(read(dir.path() + name).result, 0) << name;
   }
+}
+
+TEST(ReadDocument, KnowsTheDocumentsThatNeedAConverter) {
+  const std::pair<const char*, bool> cases[] = {
+      {"a.pdf", true},  {"a.PDF", true},   {"a.doc\"", true}, {"a.Doc", true}, {"a.txt", false},
+      {"a.htm", false}, {"a.docx", false}, {"pdf", false},    {".pdf", true},  {"a.pdf/x", false},
+  };
+  for (const auto& [path, converted] : cases) EXPECT_EQ(needs_converter(path), converted) << path;
 }
 
 }  // namespace

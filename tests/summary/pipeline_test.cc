@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/summarize_call.h"
@@ -180,6 +185,136 @@ TEST(Summarize, RecordsWhyItFailedOrWhatItLeftOut) {
     // A failure leaves its message; a failed threshold leaves the buffer empty.
     EXPECT_EQ(outcome.result == -1 && !outcome.text.empty(), !c.failure.empty()) << c.name;
   }
+}
+
+// The count of percent mode goes back to the caller, which prints it; the pipeline
+// itself prints nothing, also when a threshold then fails.
+TEST(Summarize, ReportsThePercentBudgetWithoutPrintingIt) {
+  const std::string kaffee = EXAMPLES + "kaffee.txt";
+  struct Case {
+    SummarizeCall call;
+    std::optional<int32_t> count;
+  };
+  const Case cases[] = {
+      {{.input_path = kaffee, .percent_mode = 1, .amount = 30}, 6},
+      {{.input_path = kaffee, .percent_mode = 1, .amount = 4}, 0},
+      {{.input_path = kaffee, .percent_mode = 1, .amount = 30, .min_relevance = 101}, 6},
+      {{.input_path = kaffee, .percent_mode = 1, .amount = 0}, std::nullopt},
+      {{.input_path = kaffee, .amount = 30}, std::nullopt},
+      {{.input_path = EXAMPLES + "missing.txt", .percent_mode = 1, .amount = 30}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    const SummarizeOutcome outcome = call_summarize(c.call);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(outcome.report.percent_count, c.count) << c.call.amount;
+  }
+}
+
+// The relevance lines of a summary that is not quiet, one for each sentence written.
+std::vector<int32_t> relevance_of_sentences(const std::string& text) {
+  std::vector<int32_t> relevance;
+  std::istringstream lines(text);
+  std::optional<int32_t> last;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_match(line, std::regex("-?[0-9]+ %"))) {
+      last = std::stoi(line);
+    } else if (!line.empty() && last) {
+      relevance.push_back(*last);
+    }
+  }
+  return relevance;
+}
+
+std::string joined(const std::vector<test::WrittenSentence>& written) {
+  std::string text;
+  for (const test::WrittenSentence& sentence : written) {
+    text += (text.empty() ? "" : "\n\n") + sentence.text;
+  }
+  return text;
+}
+
+// The inspector sees exactly the Sentences written, in the order written, each with the
+// relevance of its line; in document order too, with the relevance its score has.
+TEST(Summarize, ShowsItsInspectorTheSentencesWritten) {
+  const std::string kaffee = EXAMPLES + "kaffee.txt";
+  const std::string lighthouses = EXAMPLES + "lighthouses.txt";
+  for (const std::string& input : {kaffee, lighthouses}) {
+    SCOPED_TRACE(input);
+    const SummarizeOutcome quiet =
+        call_summarize({.input_path = input, .amount = 6, .quiet = 1, .inspect = true});
+    ASSERT_EQ(quiet.written.size(), 6u);
+    EXPECT_EQ(joined(quiet.written), quiet.text);
+
+    const SummarizeOutcome ranked =
+        call_summarize({.input_path = input, .amount = 6, .inspect = true});
+    std::vector<int32_t> relevance;
+    for (const test::WrittenSentence& sentence : ranked.written) {
+      relevance.push_back(sentence.relevance);
+    }
+    EXPECT_EQ(relevance, relevance_of_sentences(ranked.text));
+    EXPECT_EQ(ranked.written, quiet.written);
+
+    const SummarizeOutcome in_order =
+        call_summarize({.input_path = input, .amount = 6, .original_order = 1, .inspect = true});
+    EXPECT_EQ(joined(in_order.written), in_order.text);
+    ASSERT_EQ(in_order.written.size(), 6u);
+    for (const test::WrittenSentence& sentence : in_order.written) {
+      const auto same = std::find_if(quiet.written.begin(), quiet.written.end(),
+                                     [&](const auto& w) { return w.text == sentence.text; });
+      ASSERT_NE(same, quiet.written.end()) << sentence.text;
+      EXPECT_EQ(sentence.relevance, same->relevance) << sentence.text;
+    }
+  }
+}
+
+// A summary that fails a threshold still shows its inspector the Document, with no
+// Sentence; a failure before that does not call it.
+TEST(Summarize, ShowsItsInspectorAnEmptySummaryButNoFailure) {
+  const SummarizeOutcome below = call_summarize(
+      {.input_path = EXAMPLES + "kaffee.txt", .min_relevance = 101, .inspect = true});
+  EXPECT_TRUE(below.inspected);
+  EXPECT_TRUE(below.written.empty());
+  const SummarizeOutcome missing =
+      call_summarize({.input_path = EXAMPLES + "missing.txt", .inspect = true});
+  EXPECT_FALSE(missing.inspected);
+}
+
+// The last sentence cut at the buffer is shown with the bytes that fit: all but the
+// reserve of 21 bytes, the terminator's byte among them.
+TEST(Summarize, ShowsItsInspectorTheBytesOfACutSentence) {
+  const std::string one = GOLDEN + "one_sentence.txt";
+  const std::string sentence = "Nur ein einziger Satz steht in dieser Datei.";
+  const SummarizeOutcome cut =
+      call_summarize({.input_path = one,
+                      .out_size = static_cast<int32_t>(sentence.size()) + 15,
+                      .quiet = 1,
+                      .inspect = true});
+  ASSERT_EQ(cut.written.size(), 1u);
+  EXPECT_EQ(cut.written[0].text, sentence.substr(0, sentence.size() + 15 - 20));
+  EXPECT_EQ(cut.written[0].full_length, test::read_file(one).find('\n'));
+  EXPECT_EQ(cut.text, cut.written[0].text);
+}
+
+// An input open in a stream is read as the file of that name would be, text mode
+// included; a stream without a descriptor cannot reach a converter.
+TEST(Summarize, ReadsTheInputFromAnOpenStream) {
+  test::TempDir dir;
+  const std::string kaffee = test::read_file(EXAMPLES + "kaffee.txt");
+  const std::string text_mode = "Ein Satz steht hier.\r\n\r\nNoch ein Satz.\x1a Nicht mehr.";
+  const std::string markup = "<p>Ein Satz &amp; mehr.<p>Noch einer hier.";
+  for (const auto& [name, bytes] :
+       {std::pair{"k.txt", kaffee}, {"t.txt", text_mode}, {"m.htm", markup}}) {
+    const std::string path = dir.write(name, bytes);
+    const SummarizeOutcome from_file = summarize_all({.input_path = path});
+    const SummarizeOutcome from_stream =
+        summarize_all({.input_path = std::string("memory/") + name, .input_bytes = bytes});
+    EXPECT_EQ(from_stream.result, 0) << name;
+    EXPECT_EQ(from_stream.text, from_file.text) << name;
+  }
+  const SummarizeOutcome pdf = summarize_all({.input_path = "memory.pdf", .input_bytes = "%PDF"});
+  EXPECT_EQ(pdf.result, -1);
+  EXPECT_EQ(pdf.diagnostics.failure, "memory.pdf: its bytes cannot be handed to its converter");
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST(Selection, ChoosesBestFirstAndFillsUp) {
   }
 }
 
-TEST(Selection, TurnsAPercentageIntoABudgetAndPrintsIt) {
+// The budget goes back to the caller, which prints it; the selection prints nothing.
+TEST(Selection, TurnsAPercentageIntoABudget) {
   struct Case {
     int sentences;
     int32_t p;
@@ -137,7 +138,7 @@ TEST(Selection, TurnsAPercentageIntoABudgetAndPrintsIt) {
     auto document = make_scored_document(setups);
     std::string printed;
     EXPECT_EQ(select_quietly(*document, 7, c.p, &printed), c.n);
-    EXPECT_EQ(printed, "Anzahl " + std::to_string(c.n) + "\n");
+    EXPECT_EQ(printed, "");
     const std::size_t expected_chosen = std::min<std::size_t>(c.n, c.sentences);
     EXPECT_EQ(chosen_indices(*document).size(), expected_chosen) << c.p;
   }

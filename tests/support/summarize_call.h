@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/diagnostics.h"
+#include "summary/pipeline.h"
 
 namespace varneth::test {
 
@@ -28,6 +30,18 @@ struct SummarizeCall {
   int32_t html_output = 0;
   std::string encoding_label{};  // empty: a null pointer
   int32_t utf8_output = 0;
+  // The input's bytes, read from a memory stream; `input_path` then only names them.
+  std::optional<std::string> input_bytes{};
+  bool inspect = false;  // record the Sentences written
+};
+
+// A Sentence as the pipeline's inspector saw it written.
+struct WrittenSentence {
+  std::string text;  // the units of its text that were written
+  int32_t relevance;
+  std::size_t full_length;  // of its whole text
+
+  friend bool operator==(const WrittenSentence&, const WrittenSentence&) = default;
 };
 
 struct SummarizeOutcome {
@@ -35,11 +49,13 @@ struct SummarizeOutcome {
   std::string text;  // the bytes written to the output buffer
   bool terminated;   // the length in range and a NUL behind the text
   Diagnostics diagnostics;
+  SummaryReport report;
+  std::vector<WrittenSentence> written;  // with `call.inspect`
+  bool inspected;                        // the inspector was called
 };
 
 // Calls summarize with a zero-filled buffer of summary_buffer_bytes(call.out_size)
-// bytes and records its diagnostics. What it prints on standard output (percent mode's count) is
-// not caught. REQUIRES: call.out_size >= 1.
+// bytes and records its diagnostics and report. REQUIRES: call.out_size >= 1.
 SummarizeOutcome call_summarize(const SummarizeCall& call);
 
 }  // namespace varneth::test

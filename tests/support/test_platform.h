@@ -3,6 +3,7 @@
 // hold.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -33,6 +34,11 @@ class ScopedEnvironment {
 // Makes a pipe in binary mode: its read end in fds[0], its write end in fds[1], as
 // C runtime descriptors. False when it cannot.
 bool make_pipe(int fds[2]);
+
+// A stream open for reading `bytes`, as the platform opens a document: a memory stream
+// without a descriptor on Linux (`bytes` must outlive it), a temporary file in text mode
+// that goes when it is closed on Windows. Null when it cannot be made.
+std::FILE* open_bytes_stream(const std::string& bytes);
 
 // Whether a file name may hold a double quote (Windows allows none).
 extern const bool FILE_NAMES_MAY_HOLD_QUOTES;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/registry.h"
+#include "installation/registry.h"
 
 namespace varneth {
 namespace {
@@ -17,7 +17,7 @@ struct Lookup {
 Lookup look_up(const std::string& key, const char* value_name = "Path", int capacity = 1024,
                const char* root = HKEY_LOCAL_MACHINE) {
   std::string buffer(static_cast<std::size_t>(capacity), 'x');
-  const int result = read_registry_string(root, ("Software\\Varneth\\Tests\\" + key).c_str(),
+  const int result = read_registry_string("", root, ("Software\\Varneth\\Tests\\" + key).c_str(),
                                           value_name, buffer.data(), capacity);
   return {result, buffer.substr(0, buffer.find('\0'))};
 }

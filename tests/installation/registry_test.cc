@@ -1,7 +1,6 @@
-#include "cli/registry.h"
+#include "installation/registry.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
@@ -18,10 +17,10 @@ struct Lookup {
 };
 
 Lookup look_up(const test::TempDir& dir, const std::string& file_text, int capacity = 1024) {
-  setenv("VARNETH_REGISTRY", dir.write("registry.reg", file_text).c_str(), 1);
+  const std::string file = dir.write("registry.reg", file_text);
   std::string buffer(static_cast<std::size_t>(capacity), 'x');
   const int result =
-      read_registry_string(HKEY_LOCAL_MACHINE, HOVERLY, "Path", buffer.data(), capacity);
+      read_registry_string(file, HKEY_LOCAL_MACHINE, HOVERLY, "Path", buffer.data(), capacity);
   return {result, buffer.c_str()};
 }
 
@@ -74,9 +73,10 @@ TEST(ReadRegistryString, ReportsAValueThatDoesNotFitAndLeavesTheBufferEmpty) {
 }
 
 TEST(ReadRegistryString, TreatsAMissingFileAsNotFound) {
-  setenv("VARNETH_REGISTRY", "/nonexistent/registry.reg", 1);
   char buffer[16] = "old";
-  EXPECT_EQ(read_registry_string(HKEY_LOCAL_MACHINE, HOVERLY, "Path", buffer, 16), 0);
+  EXPECT_EQ(read_registry_string("/nonexistent/registry.reg", HKEY_LOCAL_MACHINE, HOVERLY, "Path",
+                                 buffer, 16),
+            0);
   EXPECT_STREQ(buffer, "");
 }
 

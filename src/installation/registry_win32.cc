@@ -1,8 +1,8 @@
 // The registry on Windows is the system's own, read with RegOpenKeyExA and
 // RegQueryValueExA. The value's registry type is not examined: whatever its data are,
-// they are taken as text.
+// they are taken as text, and the registry file named is not used: there is one.
 // Before <windows.h>, which defines HKEY_LOCAL_MACHINE as a macro.
-#include "cli/registry.h"
+#include "installation/registry.h"
 // The system's headers after it.
 #include <windows.h>
 
@@ -32,8 +32,8 @@ int query_string(HKEY key, const char* value_name, char* buffer, int capacity) {
 
 }  // namespace
 
-int read_registry_string(const char* root, const char* sub_key, const char* value_name,
-                         char* buffer, int capacity) {
+int read_registry_string(const std::string&, const char* root, const char* sub_key,
+                         const char* value_name, char* buffer, int capacity) {
   if (capacity > 0) buffer[0] = '\0';
   const HKEY root_handle = root_key(root);
   HKEY key;

@@ -15,10 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "cli/platform.h"
-#include "cli/registry.h"
 #include "common/compare.h"
 #include "common/file_access.h"
+#include "installation/registry.h"
 
 namespace varneth {
 namespace {
@@ -112,10 +111,10 @@ bool is_section(const std::string& line, const std::string& key) {
 
 }  // namespace
 
-int read_registry_string(const char* root, const char* sub_key, const char* value_name,
-                         char* buffer, int capacity) {
+int read_registry_string(const std::string& registry_file, const char* root, const char* sub_key,
+                         const char* value_name, char* buffer, int capacity) {
   if (capacity > 0) buffer[0] = '\0';
-  const std::string text = read_head(registry_file_path());
+  const std::string text = read_head(registry_file);
   std::size_t pos = 0;
   std::string line;
   if (!next_line(text, pos, line) || line.size() > MAX_LINE_BYTES || !is_header(line)) return 0;

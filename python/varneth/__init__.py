@@ -1,0 +1,196 @@
+"""Summaries of documents through libvarneth, the Varneth summariser as a library.
+
+    >>> import varneth
+    >>> summary = varneth.summarize("report.pdf", sentences=3)
+    >>> summary.language
+    'en'
+    >>> for sentence in summary.sentences:
+    ...     print(sentence.relevance, sentence.text)
+
+A summary holds exactly the sentences that the program Varneth-Summarizer prints
+with the same options and -q, in the same order, each with the relevance the program
+prints before it. The module calls the C interface of libvarneth.so.1 through ctypes;
+the library keeps no state and releases the interpreter's lock while it works, so
+threads may summarise documents at once.
+"""
+
+import ctypes
+import os
+from dataclasses import dataclass, field
+from typing import List, Optional, Union
+
+from varneth import _location
+
+__all__ = ["Error", "Sentence", "Summary", "summarize", "version"]
+
+
+class Error(Exception):
+    """A document could not be summarised. The message says why, in English, as the
+    program's diagnostics say it (a missing file, an extension that is not read, a
+    document without sentences, a converter that failed, an unknown encoding);
+    `notes` holds what else there is to say, as a summary's notes do (the line of a
+    converter that failed, say)."""
+
+    def __init__(self, message: str, notes: Optional[List[str]] = None):
+        super().__init__(message)
+        self.notes = list(notes or [])
+
+
+@dataclass(frozen=True)
+class Sentence:
+    """One sentence of a summary: its text, its relevance in percent (100 for the
+    best sentence) and its position in the document (0 for the first sentence)."""
+
+    text: str
+    relevance: int
+    position: int
+
+
+@dataclass(frozen=True)
+class Summary:
+    """The summary of one document: the language it was classed in ("de" or "en"),
+    its sentences in the order chosen, the encoding the document was read in, and the
+    notes that the program prints on standard error beside a summary (what a converter
+    printed, a document read only up to a limit, why a summary is empty, a summary cut
+    at 64,000 characters). The encoding is named as the WHATWG Encoding Standard
+    names it ("windows-1252", "UTF-8", "UTF-16LE"). A summary whose best sentence or
+    document falls below its threshold has no sentences, and a note says why."""
+
+    language: str
+    sentences: List[Sentence]
+    encoding: str = ""
+    notes: List[str] = field(default_factory=list)
+
+
+class _Options(ctypes.Structure):
+    _fields_ = [
+        ("sentences", ctypes.c_int32),
+        ("percent", ctypes.c_int32),
+        ("document_order", ctypes.c_int32),
+        ("min_relevance", ctypes.c_int32),
+        ("min_document_relevance", ctypes.c_int32),
+        ("reference_path", ctypes.c_char_p),
+        ("encoding", ctypes.c_char_p),
+    ]
+
+
+def _load():
+    here = os.path.dirname(os.path.abspath(__file__))
+    beside = os.path.normpath(os.path.join(here, _location.LIBRARY))
+    # The installation's own library first; else the one the system's loader finds.
+    for name in (beside, "libvarneth.so.1"):
+        try:
+            return ctypes.CDLL(name)
+        except OSError:
+            continue
+    raise ImportError("varneth: libvarneth.so.1 was found neither at %s nor by the "
+                      "system's loader" % beside)
+
+
+def _declare(library):
+    summary = ctypes.c_void_p
+    size = ctypes.c_size_t
+    signatures = {
+        "varneth_options_init": (None, [ctypes.POINTER(_Options)]),
+        "varneth_summarize_file": (summary, [ctypes.c_char_p, ctypes.POINTER(_Options)]),
+        "varneth_summarize_buffer": (
+            summary, [ctypes.c_char_p, size, ctypes.c_char_p, ctypes.POINTER(_Options)]),
+        "varneth_summary_ok": (ctypes.c_int, [summary]),
+        "varneth_summary_error": (ctypes.c_char_p, [summary]),
+        "varneth_summary_language": (ctypes.c_char_p, [summary]),
+        "varneth_summary_count": (size, [summary]),
+        "varneth_summary_text": (ctypes.c_char_p, [summary, size]),
+        "varneth_summary_relevance": (ctypes.c_int32, [summary, size]),
+        "varneth_summary_position": (ctypes.c_int32, [summary, size]),
+        "varneth_summary_encoding": (ctypes.c_char_p, [summary]),
+        "varneth_summary_note_count": (size, [summary]),
+        "varneth_summary_note": (ctypes.c_char_p, [summary, size]),
+        "varneth_summary_free": (None, [summary]),
+        "varneth_version": (ctypes.c_char_p, []),
+    }
+    for name, (result, arguments) in signatures.items():
+        function = getattr(library, name)
+        function.restype = result
+        function.argtypes = arguments
+    return library
+
+
+_C = _declare(_load())
+
+PathLike = Union[str, os.PathLike]
+
+
+def version() -> str:
+    """The version of libvarneth in use, "MAJOR.MINOR.PATCH"."""
+    return _C.varneth_version().decode("ascii")
+
+
+def _text(value: Optional[bytes]) -> str:
+    return value.decode("utf-8") if value is not None else ""
+
+
+def _take(handle) -> Summary:
+    if not handle:
+        raise MemoryError("varneth: no memory for a summary")
+    try:
+        notes = [_text(_C.varneth_summary_note(handle, i))
+                 for i in range(_C.varneth_summary_note_count(handle))]
+        if not _C.varneth_summary_ok(handle):
+            raise Error(_text(_C.varneth_summary_error(handle)), notes)
+        sentences = [
+            Sentence(_text(_C.varneth_summary_text(handle, i)),
+                     _C.varneth_summary_relevance(handle, i),
+                     _C.varneth_summary_position(handle, i))
+            for i in range(_C.varneth_summary_count(handle))
+        ]
+        return Summary(_text(_C.varneth_summary_language(handle)), sentences,
+                       _text(_C.varneth_summary_encoding(handle)), notes)
+    finally:
+        _C.varneth_summary_free(handle)
+
+
+def summarize(source: Union[PathLike, bytes, bytearray, memoryview], *, sentences: int = 5,
+              percent: Optional[int] = None, document_order: bool = False,
+              reference: Optional[Union[PathLike, bytes]] = None, min_relevance: int = 50,
+              min_document_relevance: int = 5, encoding: Optional[str] = None,
+              extension: Optional[str] = None) -> Summary:
+    """Summarises a document and returns its Summary.
+
+    `source` is the path of the document (str or path-like), whose file name
+    extension says what it is (.htm, .html, .xml, .txt, .pdf, .doc); or its bytes
+    (bytes, bytearray, memoryview), read as a file ending in `extension` would be
+    (".txt" when it is None; with its dot, as ".pdf"). The keywords are the
+    program's options: at most `sentences` sentences (-n), or `percent` percent of
+    them instead (-p, when above 0); `document_order` (-o) for the document's order
+    instead of best first; a `reference` document to weigh the sentences against
+    (-r); the lowest relevance of the best sentence (-s) and of the whole document
+    (-d), in percent; the encoding of the document and the reference (-c), a label
+    such as "utf-8" or "latin1", else their first bytes decide it (an unknown label
+    raises Error "unknown encoding LABEL"). The sentences' texts are the document's
+    own characters.
+
+    Raises Error, with the reason in English, when no summary can be made; TypeError
+    for a source or an extension of the wrong kind.
+    """
+    options = _Options()
+    _C.varneth_options_init(ctypes.byref(options))
+    options.sentences = sentences
+    if percent is not None:
+        options.percent = percent
+        options.sentences = 0
+    options.document_order = 1 if document_order else 0
+    options.min_relevance = min_relevance
+    options.min_document_relevance = min_document_relevance
+    options.reference_path = os.fsencode(reference) if reference is not None else None
+    options.encoding = encoding.encode("utf-8") if encoding is not None else None
+
+    if isinstance(source, (bytes, bytearray, memoryview)):
+        data = bytes(source)
+        kind = (extension if extension is not None else ".txt").encode("utf-8")
+        return _take(_C.varneth_summarize_buffer(data, len(data), kind, ctypes.byref(options)))
+    if extension is not None:
+        raise TypeError("varneth.summarize: an extension names the kind of bytes, not of a path")
+    if not isinstance(source, (str, os.PathLike)):
+        raise TypeError("varneth.summarize: the source is a path or bytes, not %s"
+                        % type(source).__name__)
+    return _take(_C.varneth_summarize_file(os.fsencode(source), ctypes.byref(options)))

@@ -1,0 +1,397 @@
+// The C interface as its header promises it: the defaults, what every accessor gives
+// for a failed summary and out of range, each failure with its reason, an empty summary,
+// positions, the NUL character, a sentence cut at the buffer, that nothing is printed
+// and that what a converter prints becomes notes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "encoding/utf8.h"
+#include "encoding/utf8_decoder.h"
+#include "library/library_support.h"
+#include "library/library_test_env.h"
+#include "support/temp_dir.h"
+#include "varneth/varneth.h"
+
+namespace varneth {
+namespace {
+
+using test::SummaryPtr;
+using namespace std::string_literals;
+
+const std::string SOURCE = VARNETH_SOURCE_DIR;
+
+class Interface : public testing::Test {
+ protected:
+  void SetUp() override { test::use_no_installation(); }
+  test::TempDir dir_;
+};
+
+varneth_options options_with(int32_t sentences, int32_t percent = 0, int32_t order = 0) {
+  varneth_options options;
+  varneth_options_init(&options);
+  options.sentences = sentences;
+  options.percent = percent;
+  options.document_order = order;
+  return options;
+}
+
+// Every accessor of a summary without sentences, also of NULL and out of range.
+void expect_no_sentences(const varneth_summary* summary) {
+  EXPECT_EQ(varneth_summary_count(summary), 0u);
+  EXPECT_EQ(varneth_summary_text(summary, 0), nullptr);
+  EXPECT_EQ(varneth_summary_relevance(summary, 0), 0);
+  EXPECT_EQ(varneth_summary_position(summary, 0), -1);
+}
+
+TEST_F(Interface, OptionsStartWithTheDefaults) {
+  varneth_options options;
+  options.sentences = 99;
+  options.reference_path = "x";
+  varneth_options_init(&options);
+  EXPECT_EQ(options.sentences, 5);
+  EXPECT_EQ(options.percent, 0);
+  EXPECT_EQ(options.document_order, 0);
+  EXPECT_EQ(options.min_relevance, 50);
+  EXPECT_EQ(options.min_document_relevance, 5);
+  EXPECT_EQ(options.reference_path, nullptr);
+  EXPECT_EQ(options.encoding, nullptr);
+  varneth_options_init(nullptr);
+
+  // NULL options are the defaults: five sentences, best first.
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  const varneth_options defaults = options_with(5);
+  const SummaryPtr by_default(varneth_summarize_file(kaffee.c_str(), nullptr));
+  const SummaryPtr explicit_defaults(varneth_summarize_file(kaffee.c_str(), &defaults));
+  EXPECT_EQ(varneth_summary_count(by_default.get()), 5u);
+  EXPECT_EQ(test::library_view(by_default.get()).sentences,
+            test::library_view(explicit_defaults.get()).sentences);
+}
+
+TEST_F(Interface, TakesNullAsAFailedSummary) {
+  EXPECT_EQ(varneth_summary_ok(nullptr), 0);
+  EXPECT_STREQ(varneth_summary_error(nullptr), "out of memory");
+  EXPECT_STREQ(varneth_summary_language(nullptr), "");
+  EXPECT_STREQ(varneth_summary_encoding(nullptr), "");
+  EXPECT_EQ(varneth_summary_note_count(nullptr), 0u);
+  EXPECT_EQ(varneth_summary_note(nullptr, 0), nullptr);
+  expect_no_sentences(nullptr);
+  varneth_summary_free(nullptr);
+}
+
+// Each failure: not ok, the reason as the program's diagnostics say it, nothing else.
+TEST_F(Interface, SaysWhyASummaryFailed) {
+  const std::string empty = dir_.write("empty.txt", " . \n");
+  const std::string rtf = dir_.write("notes.rtf", "Ein Satz hier.");
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  const std::string missing = dir_.path() + "/missing.txt";
+  const char* const READ = "; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
+  varneth_options klingon = options_with(5);
+  klingon.encoding = "klingon";
+  varneth_options no_label = options_with(5);
+  no_label.encoding = "";
+  varneth_options missing_reference = options_with(5);
+  missing_reference.reference_path = missing.c_str();
+  struct Case {
+    const char* name;
+    varneth_summary* summary;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"no path", varneth_summarize_file(nullptr, nullptr), "no document path given"},
+      {"a missing file", varneth_summarize_file(missing.c_str(), nullptr),
+       missing + ": cannot open the document: No such file or directory"},
+      {"a folder", varneth_summarize_file(dir_.path().c_str(), nullptr),
+       dir_.path() + ": cannot open the document: Is a directory"},
+      {"an extension not read", varneth_summarize_file(rtf.c_str(), nullptr),
+       rtf + ": a document ending in .rtf is not read" + READ},
+      {"no sentence", varneth_summarize_file(empty.c_str(), nullptr),
+       empty + ": no sentence found in the document"},
+      {"a missing reference", varneth_summarize_file(kaffee.c_str(), &missing_reference),
+       missing + ": cannot open the reference document: No such file or directory"},
+      {"an unknown encoding", varneth_summarize_file(kaffee.c_str(), &klingon),
+       "unknown encoding klingon"},
+      {"an empty encoding label", varneth_summarize_file(kaffee.c_str(), &no_label),
+       "unknown encoding "},
+      {"bytes without their address", varneth_summarize_buffer(nullptr, 5, ".txt", nullptr),
+       "<buffer>.txt: no bytes given for the document"},
+      {"bytes of a kind not read", varneth_summarize_buffer("Ein Satz.", 9, ".rtf", nullptr),
+       "<buffer>.rtf: a document ending in .rtf is not read" + std::string(READ)},
+      {"an extension without its dot", varneth_summarize_buffer("Ein Satz.", 9, "txt", nullptr),
+       "<buffer>txt: a document without a file name extension is not read" + std::string(READ)},
+      {"no bytes", varneth_summarize_buffer(nullptr, 0, ".htm", nullptr),
+       "<buffer>.htm: no sentence found in the document"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SummaryPtr summary(c.summary);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(varneth_summary_ok(summary.get()), 0);
+    EXPECT_EQ(varneth_summary_error(summary.get()), c.error);
+    EXPECT_STREQ(varneth_summary_language(summary.get()), "");
+    EXPECT_STREQ(varneth_summary_encoding(summary.get()), "");
+    EXPECT_EQ(varneth_summary_note_count(summary.get()), 0u);
+    expect_no_sentences(summary.get());
+  }
+}
+
+// A threshold that fails makes an empty summary, which is ok, and a note says why.
+TEST_F(Interface, GivesAnEmptySummaryBelowAThreshold) {
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  varneth_options options = options_with(5);
+  options.min_relevance = 101;
+  const SummaryPtr summary(varneth_summarize_file(kaffee.c_str(), &options));
+  EXPECT_EQ(varneth_summary_ok(summary.get()), 1);
+  EXPECT_STREQ(varneth_summary_error(summary.get()), "");
+  EXPECT_STREQ(varneth_summary_language(summary.get()), "de");
+  EXPECT_STREQ(varneth_summary_encoding(summary.get()), "windows-1252");
+  expect_no_sentences(summary.get());
+  ASSERT_EQ(varneth_summary_note_count(summary.get()), 1u);
+  EXPECT_EQ(std::string(varneth_summary_note(summary.get(), 0)),
+            kaffee +
+                ": empty summary: the best sentence's relevance is 100 %, below the minimum "
+                "of 101 % (-s)");
+  EXPECT_EQ(varneth_summary_note(summary.get(), 1), nullptr);
+}
+
+// Each document is read in the encoding its bytes say, or the one given, which the
+// summary names; its sentences keep their own characters.
+TEST_F(Interface, NamesTheEncodingItReadTheDocumentIn) {
+  struct Case {
+    std::string document;
+    const char* given;
+    const char* encoding;
+    const char* first_text;  // the first sentence in document order starts so
+  };
+  const Case cases[] = {
+      {"examples/kaffee.txt", nullptr, "windows-1252", "Wie der Kaffee nach Europa kam"},
+      {"tests/library/fixtures/breslau.txt", nullptr, "UTF-8",
+       "Breslau heißt auf Polnisch Wrocław"},
+      {"tests/golden/staedte.html", nullptr, "UTF-8", ""},
+      {"tests/golden/honeybees_utf16.html", nullptr, "UTF-16LE", ""},
+      {"tests/converters/fixtures/german.pdf", "utf-8", "windows-1252", ""},
+      // A label names the encoding as the standard names it.
+      {"tests/library/fixtures/breslau.txt", "latin2", "ISO-8859-2", "Breslau hei\u0102\u009Ft"},
+      {"tests/library/fixtures/breslau.txt", " Windows-1252 ", "windows-1252",
+       "Breslau hei\u00C3\u0178t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document + " " + (c.given != nullptr ? c.given : "(none)"));
+    varneth_options options = options_with(0, 100, 1);
+    options.encoding = c.given;
+    const std::string path = SOURCE + "/" + c.document;
+    const SummaryPtr summary(varneth_summarize_file(path.c_str(), &options));
+    ASSERT_EQ(varneth_summary_ok(summary.get()), 1) << varneth_summary_error(summary.get());
+    EXPECT_STREQ(varneth_summary_encoding(summary.get()), c.encoding);
+    ASSERT_GT(varneth_summary_count(summary.get()), 0u);
+    EXPECT_TRUE(std::string(varneth_summary_text(summary.get(), 0)).starts_with(c.first_text))
+        << varneth_summary_text(summary.get(), 0);
+  }
+}
+
+// An unknown label fails as the program refuses it, without the program's "Error ".
+TEST_F(Interface, RefusesAnUnknownEncodingAsTheProgramDoes) {
+  const std::string kaffee = SOURCE + "/examples/kaffee.txt";
+  varneth_options options = options_with(5);
+  options.encoding = "klingon-8";
+  const SummaryPtr summary(varneth_summarize_file(kaffee.c_str(), &options));
+  EXPECT_EQ(varneth_summary_ok(summary.get()), 0);
+  const test::RunResult program = test::run_summarizer({kaffee, "-cklingon-8"});
+  EXPECT_EQ(program.status, 255);
+  EXPECT_EQ("Error " + std::string(varneth_summary_error(summary.get())) + "\n", program.err);
+}
+
+// Positions count every Sentence of the document, also those never printed (one over
+// 4000 bytes here); document order gives them rising, rank order in the order chosen.
+TEST_F(Interface, NumbersTheSentencesInDocumentOrder) {
+  const std::vector<std::string> texts = {
+      "Der erste Satz handelt von Bienen und Honig.", std::string(4001, 'x') + ".",
+      "Der dritte Satz handelt von Bienen im Garten.", "Ganz anders klingt ein Satz ueber Autos.",
+      "Der letzte Satz handelt wieder von Bienen."};
+  std::string document;
+  for (const std::string& text : texts) document += text + "\n\n";
+  const std::string path = dir_.write("bienen.txt", document);
+  const varneth_options in_order = options_with(0, 100, 1);
+  const SummaryPtr ordered(varneth_summarize_file(path.c_str(), &in_order));
+  ASSERT_EQ(varneth_summary_count(ordered.get()), 4u);
+  const std::vector<int32_t> expected_positions = {0, 2, 3, 4};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int32_t position = varneth_summary_position(ordered.get(), i);
+    EXPECT_EQ(position, expected_positions[i]);
+    EXPECT_EQ(varneth_summary_text(ordered.get(), i), texts[static_cast<std::size_t>(position)]);
+  }
+  // In rank order the positions are those of the same sentences in document order.
+  const std::string lighthouses = SOURCE + "/examples/lighthouses.txt";
+  const SummaryPtr all(varneth_summarize_file(lighthouses.c_str(), &in_order));
+  std::map<int32_t, std::string> text_at;
+  for (std::size_t i = 0; i < varneth_summary_count(all.get()); ++i) {
+    text_at[varneth_summary_position(all.get(), i)] = varneth_summary_text(all.get(), i);
+  }
+  const varneth_options ranked = options_with(6);
+  const SummaryPtr best_first(varneth_summarize_file(lighthouses.c_str(), &ranked));
+  ASSERT_EQ(varneth_summary_count(best_first.get()), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(text_at[varneth_summary_position(best_first.get(), i)],
+              varneth_summary_text(best_first.get(), i));
+  }
+  // Any value but 0 asks for document order.
+  const varneth_options two = options_with(0, 100, 2);
+  const SummaryPtr also_ordered(varneth_summarize_file(path.c_str(), &two));
+  EXPECT_EQ(test::library_view(also_ordered.get()).sentences,
+            test::library_view(ordered.get()).sentences);
+}
+
+// A C string cannot hold a NUL character: the text shows U+FFFD in its place.
+TEST_F(Interface, WritesANulCharacterAsTheReplacementCharacter) {
+  const std::string bytes = "Ein\0Satz mit NUL steht hier.\n\nZwei S\xE4tze."s;
+  const varneth_options in_order = options_with(0, 100, 1);
+  const SummaryPtr summary(varneth_summarize_buffer(bytes.data(), bytes.size(), ".txt", &in_order));
+  ASSERT_EQ(varneth_summary_count(summary.get()), 2u);
+  EXPECT_STREQ(varneth_summary_text(summary.get(), 0), "Ein\xEF\xBF\xBDSatz mit NUL steht hier.");
+  EXPECT_STREQ(varneth_summary_text(summary.get(), 1), "Zwei S\xC3\xA4tze.");
+}
+
+// The characters of UTF-8 text; none when it is not well-formed.
+std::optional<std::u32string> utf8_characters(const std::string& text) {
+  Utf8Decoder decoder;
+  std::u32string characters;
+  decode_utf8(decoder, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+              characters);
+  finish_utf8(decoder, characters);
+  std::string again;
+  char encoded[UTF8_MAX_LENGTH];
+  for (const char32_t character : characters) {
+    again.append(encoded, static_cast<std::size_t>(encode_utf8(character, encoded)));
+  }
+  if (again != text) return std::nullopt;
+  return characters;
+}
+
+// The last sentence that reaches the 64,000-character limit holds what the program
+// prints of it in UTF-8, whole characters only, and a note says that the summary was
+// cut: for a document of ASCII and for one whose characters take two and three bytes.
+TEST_F(Interface, CutsTheLastSentenceWhereTheProgramDoes) {
+  std::string polish;
+  for (int i = 0; i < 1500; ++i) {
+    polish += "Satz " + std::to_string(i) + " über Wrocław, Łódź und Gdańsk kostet " +
+              std::to_string(i % 97) + " €.\n";
+  }
+  const std::string documents[] = {SOURCE + "/tests/golden/fill.txt",
+                                   dir_.write("polnisch.txt", polish)};
+  const varneth_options all = options_with(0, 100, 1);
+  for (const std::string& document : documents) {
+    SCOPED_TRACE(document);
+    const SummaryPtr summary(varneth_summarize_file(document.c_str(), &all));
+    const test::SummaryView view = test::library_view(summary.get());
+    ASSERT_EQ(view.ok, true);
+    ASSERT_FALSE(view.sentences.empty());
+    std::size_t characters = 0;
+    for (const test::SummaryLine& sentence : view.sentences) {
+      const std::optional<std::u32string> decoded = utf8_characters(sentence.text);
+      ASSERT_TRUE(decoded) << sentence.text;
+      characters += decoded->size() + 2;
+    }
+    EXPECT_EQ(characters - 2, 64000u - 20);  // all but the reserve, the terminator in it
+    EXPECT_EQ(view.notes,
+              std::vector<std::string>{document + ": the summary is cut short at the "
+                                                  "64000-character limit of the output"});
+    test::expect_agreement(view, test::program_summary(document, {"-p100", "-o"}));
+  }
+}
+
+// What reaches our standard output and standard error, both redirected to one file,
+// while `run` runs.
+template <typename Run>
+std::string printed_while(const std::string& file, Run run) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved_out = dup(1);
+  const int saved_err = dup(2);
+  std::FILE* caught = std::fopen(file.c_str(), "w");
+  dup2(fileno(caught), 1);
+  dup2(fileno(caught), 2);
+  run();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved_out, 1);
+  dup2(saved_err, 2);
+  close(saved_out);
+  close(saved_err);
+  std::fclose(caught);
+  return test::read_file(file);
+}
+
+// Nothing reaches standard output or standard error, whatever the document; a
+// percent summary has no count line.
+TEST_F(Interface, PrintsNothing) {
+  const varneth_options percent = options_with(0, 50);
+  const std::string printed = printed_while(dir_.path() + "/out", [&] {
+    for (const std::string name :
+         {"examples/kaffee.txt", "examples/honeybees.html", "tests/converters/fixtures/english.pdf",
+          "tests/converters/fixtures/german.doc", "tests/golden/fill.txt",
+          "tests/converters/fixtures/corrupt.pdf", "tests/converters/fixtures/text.doc"}) {
+      varneth_summary_free(varneth_summarize_file((SOURCE + "/" + name).c_str(), &percent));
+    }
+  });
+  EXPECT_EQ(printed, "");
+}
+
+// A converter that fails prints its line into the summary's notes, the first of them,
+// and nothing onto our standard error; a document held in memory, which its
+// converter reads as /proc/self/fd/N, is called by its name there as well.
+TEST_F(Interface, TurnsWhatAConverterPrintsIntoNotes) {
+  const std::string bin = std::filesystem::path(VARNETH_PROGRAM).parent_path().string();
+  const std::string pdf = SOURCE + "/tests/converters/fixtures/corrupt.pdf";
+  const std::string doc = SOURCE + "/tests/converters/fixtures/text.doc";
+  const std::string pdf_bytes = test::read_file(pdf);
+  const std::string doc_bytes = test::read_file(doc);
+  const std::string pdf_failed = " is not a readable PDF document";
+  const std::string doc_failed = " is not a readable Word 97-2003 document";
+  struct Case {
+    std::string name;  // of the document in the summary
+    const std::string& bytes;
+    bool in_memory;
+    std::string converter;
+    std::string own_line;  // after the document's name
+  };
+  const Case cases[] = {
+      {pdf, pdf_bytes, false, "PDF converter " + bin + "/vrncvpdf.exe", pdf_failed},
+      {"<buffer>.pdf", pdf_bytes, true, "PDF converter " + bin + "/vrncvpdf.exe", pdf_failed},
+      {doc, doc_bytes, false, "Word converter " + bin + "/vrncvwrd.exe", doc_failed},
+      {"<buffer>.doc", doc_bytes, true, "Word converter " + bin + "/vrncvwrd.exe", doc_failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SummaryPtr summary;
+    const std::string printed = printed_while(dir_.path() + "/out", [&] {
+      const std::string extension = std::filesystem::path(c.name).extension().string();
+      summary.reset(c.in_memory ? varneth_summarize_buffer(c.bytes.data(), c.bytes.size(),
+                                                           extension.c_str(), nullptr)
+                                : varneth_summarize_file(c.name.c_str(), nullptr));
+    });
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(varneth_summary_ok(summary.get()), 0);
+    EXPECT_EQ(varneth_summary_error(summary.get()),
+              c.name + ": the " + c.converter + " failed with exit status 1");
+    const std::string program = c.converter.substr(c.converter.rfind('/') + 1);
+    EXPECT_EQ(test::library_view(summary.get()).notes,
+              std::vector<std::string>{program + ": " + c.name + c.own_line});
+  }
+}
+
+TEST_F(Interface, KnowsItsVersion) {
+  EXPECT_STREQ(varneth_version(), VARNETH_VERSION_STRING);
+  EXPECT_STREQ(varneth_version(), VARNETH_TEST_VERSION);
+  EXPECT_EQ(std::to_string(VARNETH_VERSION_MAJOR) + "." + std::to_string(VARNETH_VERSION_MINOR) +
+                "." + std::to_string(VARNETH_VERSION_PATCH),
+            VARNETH_VERSION_STRING);
+}
+
+}  // namespace
+}  // namespace varneth

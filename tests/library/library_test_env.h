@@ -1,0 +1,21 @@
+// What the library's tests share: an owning handle of a summary, and the environment
+// in which the library finds no installation and takes its own folder, the build
+// folder with the converters, as its data directory.
+#pragma once
+
+#include <memory>
+
+#include "varneth/varneth.h"
+
+namespace varneth::test {
+
+struct SummaryFree {
+  void operator()(varneth_summary* summary) const { varneth_summary_free(summary); }
+};
+using SummaryPtr = std::unique_ptr<varneth_summary, SummaryFree>;
+
+// Points VARNETH_REGISTRY at a file that does not exist, as the program's runs of the
+// tests do. Call it before any thread is started.
+void use_no_installation();
+
+}  // namespace varneth::test
