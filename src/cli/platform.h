@@ -11,7 +11,9 @@ namespace varneth {
 std::string build_command_line(int argc, char** argv);
 
 // Opens /dev/null on each standard descriptor that is closed, so that no file the
-// program opens takes its place and what is written there is dropped harmlessly.
+// program opens takes its place and what is written there is dropped harmlessly. On
+// Windows NUL, as the C runtime's descriptor and as the standard handle, which the
+// converters are given.
 void open_standard_streams();
 
 }  // namespace varneth

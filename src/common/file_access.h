@@ -1,5 +1,6 @@
-// Opening a file for reading, as the platform allows it, the handle that closes it, and
-// keeping a descriptor clear of the standard ones.
+// Opening a file for reading, as the platform allows it, the handle that closes it, the
+// separator of the paths the program builds, and keeping a descriptor clear of the
+// standard ones.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +14,10 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// The separator that the program writes into the paths it builds: '\' on Windows,
+// '/' elsewhere.
+extern const char PATH_SEPARATOR;
+
 // Opens the file at `path` once for reading only, in binary mode, close-on-exec, and
 // returns it when it is a regular file. The open does not block and the type is
 // checked on the open file, so a FIFO, a device, a socket or a directory is refused
@@ -24,7 +29,8 @@ FilePtr open_for_reading(const char* path, std::string* reason = nullptr);
 // The open file of descriptor `fd` on a descriptor above the standard ones, close-on-
 // exec, where setting up a child's standard streams cannot replace it; `fd` itself is
 // then closed. Returns `fd` itself when it is above them already (or below 0), and -1
-// with errno set when it cannot be moved.
+// with errno set when it cannot be moved. POSIX only: the Windows converter call hands
+// its child handles, not descriptors.
 int above_standard_streams(int fd);
 
 }  // namespace varneth

@@ -40,6 +40,8 @@ FilePtr refuse_unopened(const char* path, int error, std::string* reason) {
 
 }  // namespace
 
+const char PATH_SEPARATOR = '/';
+
 FilePtr open_for_reading(const char* path, std::string* reason) {
   // Without O_NONBLOCK, opening a FIFO would wait for a writer; O_NOCTTY keeps a
   // terminal from becoming ours.

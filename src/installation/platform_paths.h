@@ -22,11 +22,12 @@ std::string executable_path();
 // empty (then no other); etc/varneth/registry.reg below the prefix above the owner's
 // folder when it exists (../etc/varneth/registry.reg beside a program's folder), which
 // an installation below any prefix has; the one in the system configuration directory
-// chosen at build time.
+// chosen at build time. On Windows, whose registry is the system's own, "the registry".
 std::string registry_file_path(const InstallationOwner& owner);
 
 // The folder below which the converters write: $TMPDIR when it is an absolute path of
-// at most `max_length` bytes, else /tmp.
+// at most `max_length` bytes, else /tmp. On Windows the user's temporary folder
+// (GetTempPathA) without its final '\', or "" when there is none of that length.
 std::string temp_folder(std::size_t max_length);
 
 }  // namespace varneth

@@ -29,7 +29,8 @@ struct ConversionSetup {
 // A private directory (mode 0700) for one conversion, made beside the file named by
 // `temp_html_path` as "vrncv.XXXXXX" and recorded in `control` for a cancel; the
 // converter writes into it under that file's name. Unless `keep`, it is removed with
-// everything in it, without following symbolic links, when this object goes.
+// everything in it, without following symbolic links, when this object goes. On
+// Windows it is open to the running user alone.
 class ConversionDir {
  public:
   ConversionDir(const char* temp_html_path, bool keep, ConversionControl& control);
@@ -52,7 +53,8 @@ class ConversionDir {
 };
 
 // The path "/proc/self/fd/N" by which a converter reads the file open on our
-// descriptor `fd` (N, above 2), which run_converter then lets it inherit.
+// descriptor `fd` (N, above 2), which run_converter then lets it inherit. Empty on
+// Windows, where a converter is handed no open file.
 std::string descriptor_path(int fd);
 
 // Runs `program` with the arguments {program, document_path, output_path}, without a
@@ -65,7 +67,9 @@ std::string descriptor_path(int fd);
 // descriptor this code opens is close-on-exec. Returns how it ended when that was not
 // with status 0, in a few words ("cannot be started: No such file or directory",
 // "failed with exit status 1", CONVERSION_CANCELLED), else an empty text; either way
-// the caller reads what it wrote, unless it was cancelled.
+// the caller reads what it wrote, unless it was cancelled. On Windows the command line
+// quotes the two paths, the converter opens no window, inherits only its three
+// standard handles, and dies with the program (a job object that kills on close).
 std::string run_converter(const char* program, const char* document_path, const char* output_path,
                           ConversionControl& control, std::string* caught);
 

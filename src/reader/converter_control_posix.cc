@@ -1,6 +1,5 @@
-// Between cancel() and the conversion every shared field is an atomic or is written
-// only before its state is published; cancel() itself makes only system calls that
-// are async-signal-safe (getdents64 is a bare system call as well).
+// The POSIX part of ConversionControl: only calls that are async-signal-safe
+// (getdents64 is a bare system call as well).
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "reader/converter_control.h"
 
@@ -48,79 +46,33 @@ bool remove_entries_once(int folder_fd) {
 
 }  // namespace
 
-void ConversionControl::cancel() noexcept {
-  const int saved_errno = errno;
-  cancelled_.store(true);
-  end_converter();
-  remove_folder();
-  errno = saved_errno;
+const int ConversionControl::CANCELLED_ERROR = ECANCELED;
+const int ConversionControl::TOO_LONG_ERROR = ENAMETOOLONG;
+
+int ConversionControl::last_error() noexcept { return errno; }
+
+void ConversionControl::set_error(int error) noexcept { errno = error; }
+
+bool ConversionControl::make_unique_folder(char* pattern) noexcept {
+  return mkdtemp(pattern) != nullptr;
 }
 
-void ConversionControl::end_converter() noexcept {
-  // Whoever takes the process id out reaps the process, so it is never killed after
-  // another process may have been given its number.
-  const pid_t pid = converter_.exchange(0);
-  if (pid <= 0) return;
+void ConversionControl::end_process(ConverterProcess process) noexcept {
+  const auto pid = static_cast<pid_t>(process);
   kill(pid, SIGKILL);
   int status;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
 }
 
-void ConversionControl::remove_folder() noexcept {
-  const int state = folder_state_.exchange(NO_FOLDER);
-  if (state == NO_FOLDER) return;
-  // While the folder is being made its name may not exist yet; rmdir then fails.
-  if (state == FOLDER_MADE) {
-    const int folder_fd = open(folder_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder_fd >= 0) {
-      for (int pass = 0; pass < MAX_REMOVAL_PASSES && remove_entries_once(folder_fd); ++pass) {
-      }
-      close(folder_fd);
-    }
+void ConversionControl::remove_entries(const char* folder) noexcept {
+  const int folder_fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder_fd < 0) return;
+  for (int pass = 0; pass < MAX_REMOVAL_PASSES && remove_entries_once(folder_fd); ++pass) {
   }
-  rmdir(folder_);
+  close(folder_fd);
 }
 
-const char* ConversionControl::make_folder(const char* pattern) noexcept {
-  const std::size_t length = std::strlen(pattern);
-  if (length >= FOLDER_SIZE) {
-    errno = ENAMETOOLONG;
-    return nullptr;
-  }
-  if (cancelled()) {
-    errno = ECANCELED;
-    return nullptr;
-  }
-  // mkdtemp fills in the name where cancel can see it, so a folder made just before a
-  // cancel is found all the same.
-  std::memcpy(folder_, pattern, length + 1);
-  folder_state_.store(MAKING_FOLDER);
-  if (mkdtemp(folder_) == nullptr) {
-    const int error = errno;
-    folder_state_.store(NO_FOLDER);
-    errno = error;
-    return nullptr;
-  }
-  folder_state_.store(FOLDER_MADE);
-  if (cancelled()) {
-    remove_folder();
-    errno = ECANCELED;
-    return nullptr;
-  }
-  return folder_;
-}
-
-void ConversionControl::set_converter(pid_t pid) noexcept {
-  converter_.store(pid);
-  if (cancelled()) end_converter();
-}
-
-bool ConversionControl::take_converter(pid_t pid) noexcept {
-  pid_t expected = pid;
-  return converter_.compare_exchange_strong(expected, 0);
-}
-
-void ConversionControl::forget_folder() noexcept { folder_state_.store(NO_FOLDER); }
+void ConversionControl::remove_empty_folder(const char* folder) noexcept { rmdir(folder); }
 
 }  // namespace varneth

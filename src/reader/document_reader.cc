@@ -10,6 +10,7 @@
 
 #include "common/ascii.h"
 #include "common/compare.h"
+#include "common/file_access.h"
 #include "reader/converter.h"
 #include "reader/html_reader.h"
 #include "reader/text_reader.h"
@@ -90,7 +91,10 @@ std::string extensions_read() {
 
 void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
   const std::string extension = extension_of(path);
-  const std::string what = extension.empty() || extension.find('/') != std::string::npos
+  // A '.' in a folder's name, not the file's ('/' is a separator on Windows too).
+  const bool in_folder = extension.find('/') != std::string::npos ||
+                         extension.find(PATH_SEPARATOR) != std::string::npos;
+  const std::string what = extension.empty() || in_folder
                                ? "a document without a file name extension"
                                : "a document ending in " + extension;
   record_failure(diagnostics,
@@ -105,16 +109,17 @@ const Converter& converter_for(DocumentKind kind) {
 
 // The path a converter reads the document from: its own, or, for a document open in
 // `file`, that file's descriptor, which the converter inherits; none when the open
-// stream has no descriptor to hand on, which is recorded.
+// stream has no descriptor to hand on, or the platform hands none, which is recorded.
 std::optional<std::string> converter_input(const Document& document, const FilePtr& file,
                                            Diagnostics* diagnostics) {
   if (file == nullptr) return document.path;
   const int fd = fileno(file.get());
-  if (fd < 0) {
+  std::string input = fd < 0 ? "" : descriptor_path(fd);
+  if (input.empty()) {
     record_failure(diagnostics, document.path + ": its bytes cannot be handed to its converter");
     return std::nullopt;
   }
-  return descriptor_path(fd);
+  return input;
 }
 
 // Each mention of `input` in `text` from `from` on, that text not followed by another

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/installation_support.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -16,17 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string DOCUMENT = std::string(VARNETH_SOURCE_DIR) + "/examples/lighthouses.txt";
-const std::string ENGLISH_PROFILE_FILE =
-    std::string(VARNETH_SOURCE_DIR) + "/data/profiles/varneth.en";
-
-// An installation folder whose data directory holds the English profile as varneth.de.
-std::string make_installation(const test::TempDir& dir, const std::string& name) {
-  const fs::path data = fs::path(dir.path()) / name / "Deskmind";
-  fs::create_directories(data);
-  fs::copy_file(ENGLISH_PROFILE_FILE, data / "varneth.de");
-  return (fs::path(dir.path()) / name).string();
-}
+using test::DOCUMENT;
+using test::ENGLISH_PROFILE_FILE;
+using test::make_installation;
 
 std::string registry_text(const std::string& key, const std::string& path) {
   return "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\" +

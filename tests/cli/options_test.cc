@@ -1,48 +1,21 @@
 #include "cli/options.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "cli/front_end.h"
-#include "support/temp_dir.h"
+#include "cli/options_support.h"
+#include "common/file_access.h"
 
 namespace varneth {
 namespace {
 
-const char* const USAGE_START = "Parameter missing\n Varneth-Summarizer <File>  [-r<reference";
-
-struct Parsed {
-  int result;
-  Settings settings;
-  std::string out;
-  std::string err;
-};
-
-// Parses `args` (argument 0 is added) with the given registry file and $TMPDIR (none
-// when empty).
-Parsed parse(std::vector<std::string> args, const std::string& registry = "/nonexistent.reg",
-             const std::string& tmpdir = "") {
-  setenv("VARNETH_REGISTRY", registry.c_str(), 1);
-  if (tmpdir.empty()) {
-    unsetenv("TMPDIR");
-  } else {
-    setenv("TMPDIR", tmpdir.c_str(), 1);
-  }
-  args.insert(args.begin(), "/opt/prog/Varneth-Summarizer");
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  Parsed parsed{};
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  parsed.result = parse_options(parsed.settings, static_cast<int>(argv.size()), argv.data());
-  parsed.out = testing::internal::GetCapturedStdout();
-  parsed.err = testing::internal::GetCapturedStderr();
-  return parsed;
-}
+using test::parse;
+using test::Parsed;
+using test::USAGE_START;
 
 TEST(ParseOptions, GivesTheSummarizerItsArguments) {
   struct Case {
@@ -92,7 +65,8 @@ TEST(ParseOptions, ReadsPathsAndTheRecordedFlags) {
   EXPECT_EQ(parsed.settings.plain_text, 1);
   EXPECT_EQ(parsed.settings.v_flag, 1);
   EXPECT_STREQ(parsed.settings.data_dir, "/opt/prog/Varneth-Summarizer");
-  EXPECT_STREQ(parsed.settings.temp_html_path, "/tmp/vrncv.html");
+  EXPECT_TRUE(std::string(parsed.settings.temp_html_path)
+                  .ends_with(std::string(1, PATH_SEPARATOR) + "vrncv.html"));
 
   parsed = parse({"a.txt", "-rref.txt", "-Href.htm"});
   EXPECT_STREQ(parsed.settings.reference_path, "ref.htm");
@@ -116,7 +90,7 @@ TEST(ParseOptions, TakesTheDocumentsEncodingAndUtf8Output) {
       {{"a.txt", "-CLatin1", "-U"}, "Latin1", 1},
       {{"a.txt", "-utf8", "-c iso-8859-2 "}, " iso-8859-2 ", 1},  // the value after -u is ignored
       {{"a.txt", "-cutf-8", "-cwindows-1252"}, "windows-1252", 0},
-      {{"a.txt", "-cCP850"}, "CP850", 0},  // a name only iconv knows
+      {{"a.txt", "-cKOI8-U"}, "KOI8-U", 0},  // decoded by the system
   };
   for (const Case& c : cases) {
     const Parsed parsed = parse(c.args);
@@ -172,64 +146,6 @@ TEST(ParseOptions, RefusesPathsThatDoNotFitTheirField) {
     EXPECT_EQ(parsed.result, 0);
     EXPECT_EQ(parsed.out, "");
     EXPECT_EQ(parsed.err.rfind("Error path longer than 1023 bytes: aaaa", 0), 0u) << parsed.err;
-  }
-}
-
-TEST(ParseOptions, FindsTheInstallationInTheRegistry) {
-  test::TempDir dir;
-  const std::string registry = dir.write(
-      "registry.reg",
-      "Windows Registry Editor Version 5.00\r\n\r\n"
-      "[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Glanzor]\r\n\"Path\"=\"/opt/glanzor\"\r\n"
-      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varneth\\Hoverly]\r\n\"path\"=\"/opt/my varneth\"\r\n");
-  const Parsed parsed = parse({"a.txt"}, registry);
-  ASSERT_EQ(parsed.result, 1);
-  EXPECT_STREQ(parsed.settings.data_dir, "/opt/my varneth/Deskmind/");
-  EXPECT_STREQ(parsed.settings.temp_html_path, "/tmp/vrncv.html");  // never in the installation
-}
-
-// The converters write below $TMPDIR when it is an absolute path that leaves room for
-// the file name in its field, else below /tmp; with or without an installation.
-TEST(ParseOptions, PutsTheConvertersOutputBelowTheTemporaryFolder) {
-  const std::string longest = std::string("/").append(1011, 't');  // and "/vrncv.html": 1023
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "/tmp"},
-      {"/var/tmp", "/var/tmp"},
-      {"/home/a user/tmp", "/home/a user/tmp"},
-      {"relative/tmp", "/tmp"},
-      {longest, longest},
-      {longest + "t", "/tmp"},
-  };
-  for (const auto& [tmpdir, folder] : cases) {
-    const Parsed parsed = parse({"a.txt"}, "/nonexistent.reg", tmpdir);
-    ASSERT_EQ(parsed.result, 1);
-    EXPECT_EQ(std::string(parsed.settings.temp_html_path), folder + "/vrncv.html") << tmpdir;
-  }
-  unsetenv("TMPDIR");
-}
-
-// The longest path built from the installation path P is P/Deskmind/vrncvpdf.exe, which
-// must fit 1023 bytes: P may have 1001.
-TEST(ParseOptions, RefusesAnInstallationPathWithoutRoomForItsFiles) {
-  test::TempDir dir;
-  for (const std::size_t length : {1001u, 1002u, 1008u, 1500u}) {
-    const std::string registry = dir.write(
-        "registry.reg",
-        std::string("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Varneth\\Hoverly]\n\"Path\"=\"/")
-            .append(length - 1, 'p')
-            .append("\"\n"));
-    const Parsed parsed = parse({"a.txt"}, registry);
-    if (length == 1001) {
-      EXPECT_EQ(parsed.result, 1);
-      EXPECT_EQ(parsed.err, "");
-      EXPECT_EQ(std::string(parsed.settings.data_dir) + "vrncvpdf.exe",
-                std::string("/").append(1000, 'p') + "/Deskmind/vrncvpdf.exe");
-      EXPECT_EQ(std::string(parsed.settings.data_dir).size() + 12, 1023u);
-    } else {
-      EXPECT_EQ(parsed.result, 0) << length;
-      EXPECT_EQ(parsed.out, "") << length;
-      EXPECT_EQ(parsed.err, "Error installation path in " + registry + " longer than 1001 bytes\n");
-    }
   }
 }
 

@@ -1,4 +1,6 @@
-// The front end seen from outside: what the built program prints and its exit status.
+// The front end seen from outside: what the built program prints and its exit status
+// (on Windows each LF as CR LF). Command lines as a POSIX shell and as Windows deliver
+// them are in program_posix_test.cc and program_win32_test.cc.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,7 @@
 namespace varneth {
 namespace {
 
-using test::run_program;
+using test::as_printed;
 using test::run_summarizer;
 
 const std::string USAGE =
@@ -33,15 +35,15 @@ const std::string HEADING = "Varneth Summary:\n\n";
 
 TEST(Program, PrintsTheUsageWithoutArguments) {
   const auto result = run_summarizer({});
-  EXPECT_EQ(result.out, USAGE);
+  EXPECT_EQ(result.out, as_printed(USAGE));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 255);
 }
 
 TEST(Program, RefusesAnIllegalArgument) {
   const auto result = run_summarizer({"a.txt", "-x", "-n5"});
-  EXPECT_EQ(result.err, "Error illegal argument -x\n");
-  EXPECT_EQ(result.out, USAGE);
+  EXPECT_EQ(result.err, as_printed("Error illegal argument -x\n"));
+  EXPECT_EQ(result.out, as_printed(USAGE));
   EXPECT_EQ(result.status, 255);
 }
 
@@ -76,45 +78,29 @@ TEST(Program, ReportsMissingFilesWithTheirMessages) {
   };
   for (const Case& c : cases) {
     const auto result = run_summarizer(c.args);
-    EXPECT_EQ(result.out, HEADING + c.message + "\n") << c.args[0];
-    EXPECT_EQ(result.err, "Varneth-Summarizer: " + c.diagnostic);
+    EXPECT_EQ(result.out, as_printed(HEADING + c.message + "\n")) << c.args[0];
+    EXPECT_EQ(result.err, as_printed("Varneth-Summarizer: " + c.diagnostic));
     EXPECT_EQ(result.status, 1);
   }
-}
-
-TEST(Program, TakesShellQuotedPathsWithSpacesWhole) {
-  test::TempDir dir;
-  const std::string input = dir.write("my doc.txt", "Ein Satz mit Text.\n");
-  const std::string missing = dir.path() + "/my missing doc.txt";
-  const std::string missing_ref = dir.path() + "/my ref.txt";
-
-  const auto result =
-      run_program("/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -n5", VARNETH_PROGRAM, missing});
-  EXPECT_EQ(result.out, HEADING + "Error " + missing + " file not found \n\n");
-  EXPECT_EQ(result.err, "Varneth-Summarizer: " + missing +
-                            ": cannot open the document: No such file or directory\n");
-
-  const auto with_ref = run_program(
-      "/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -r\"$2\" -n5", VARNETH_PROGRAM, input, missing_ref});
-  EXPECT_EQ(with_ref.out, HEADING + "Error " + missing_ref + " file not found\n");
 }
 
 TEST(Program, RefusesOverlongPathsAndTooManyArguments) {
   const auto long_path = run_summarizer({std::string(1500, 'p') + ".txt"});
   EXPECT_EQ(long_path.status, 255);
   EXPECT_EQ(long_path.out, "");
-  EXPECT_EQ(long_path.err, "Error path longer than 1023 bytes: " + std::string(60, 'p') + "...\n");
+  EXPECT_EQ(long_path.err,
+            as_printed("Error path longer than 1023 bytes: " + std::string(60, 'p') + "...\n"));
 
   std::vector<std::string> many(20, "-q");
   many[0] = "a.txt";
   const auto too_many = run_summarizer(many);
   EXPECT_EQ(too_many.status, 255);
   EXPECT_EQ(too_many.out, "");
-  EXPECT_EQ(too_many.err, "Error more than 19 arguments\n");
+  EXPECT_EQ(too_many.err, as_printed("Error more than 19 arguments\n"));
 
   many.pop_back();
   const auto nineteen = run_summarizer(many);
-  EXPECT_EQ(nineteen.out, HEADING + "Error a.txt file not found \n\n");  // the pipeline ran
+  EXPECT_EQ(nineteen.out, as_printed(HEADING + "Error a.txt file not found \n\n"));  // it ran
   EXPECT_EQ(nineteen.status, 1);
 }
 

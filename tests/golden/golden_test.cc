@@ -2,6 +2,7 @@
 // holds one command line (a document of this folder and its options, separated by
 // spaces), NAME.expected the exact standard output it must give, NAME.stderr its exact
 // standard error when it prints one, and NAME.status its exit status when it is not 0.
+// On Windows both outputs have each LF as CR LF, as the C library prints in text mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,8 +53,8 @@ TEST_P(Golden, GivesItsExpectedOutput) {
   options.cwd = GOLDEN_DIR.string();
   const test::RunResult result =
       test::run_summarizer(split_words(case_file(name, ".args")), options);
-  EXPECT_EQ(result.out, case_file(name, ".expected"));
-  EXPECT_EQ(result.err, case_file(name, ".stderr"));
+  EXPECT_EQ(result.out, test::as_printed(case_file(name, ".expected")));
+  EXPECT_EQ(result.err, test::as_printed(case_file(name, ".stderr")));
   EXPECT_EQ(std::to_string(result.status) + "\n", case_file(name, ".status", "0\n"));
 }
 

@@ -1,9 +1,11 @@
 // Hostile inputs through the real program: each ends with the output the summariser
 // owes it, or a clear message and a defined exit status; none crashes or hangs (a
-// run that does not end within its time limit counts as a hang).
+// run that does not end within its time limit counts as a hang). What differs between
+// the platforms is in hostile_input.h; the cases that only one platform has are in
+// hostile_input_posix_test.cc and hostile_input_win32_test.cc.
+#include "hostile/hostile_input.h"
+
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -12,13 +14,16 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/test_platform.h"
 
 namespace varneth {
 namespace {
 
-const std::string HEADING = "Varneth Summary:\n\n";
-const std::string NO_SUMMARY = HEADING + "Zusammenfassung konnte nicht erstellt werden\n";
-const std::string PREFIX = "Varneth-Summarizer: ";
+using test::as_printed;
+using test::HEADING;
+using test::NO_SUMMARY;
+using test::PREFIX;
+using test::TIME_LIMIT;
 
 std::string repeat(const std::string& text, int times) {
   std::string result;
@@ -58,10 +63,7 @@ const std::string LIMIT_TEXT = "99999 bytes of text without a sentence end; the 
 const std::string NO_SENTENCE = "no sentence found in the document";
 const std::string CUT = "the summary is cut short at the 64000-byte limit of the output";
 
-// Each run is bounded at 10 s, far above what the slowest case takes in the sanitizer
-// build, so that a return of a quadratic walk fails.
-constexpr int TIME_LIMIT = 10;
-
+// No file is named like a device of Windows ("nul.txt" is the device NUL there).
 TEST(HostileInput, EveryDocumentGetsItsOutput) {
   const std::vector<std::string> all = {"-p100", "-o", "-q"};
   const std::string dots = std::string(4 << 20, '.');
@@ -71,10 +73,10 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
        {}, 0},
       {"binary bytes as HTML", "binary.htm", random_bytes(200000, 2), all, "Anzahl ", false,
        {}, 0},
-      {"NUL bytes inside text", "nul.txt", std::string("Ein Satz\0mit NUL. Noch ein\0 Satz.", 33),
+      {"NUL bytes inside text", "nuls.txt", std::string("Ein Satz\0mit NUL. Noch ein\0 Satz.", 33),
        all, "Anzahl 2\n" + HEADING + std::string("Ein Satz\0mit NUL.\n\nNoch ein\0 Satz.\n", 35),
        true, {}, 0},
-      {"NUL bytes inside HTML", "nul.htm", std::string("<p>Ein\0Satz hier.<p>Zwei\0 S\xE4tze.", 33),
+      {"NUL bytes inside HTML", "nuls.htm", std::string("<p>Ein\0Satz hier.<p>Zwei\0 S\xE4tze.", 33),
        all, "Anzahl 2\n" + HEADING + std::string("Ein\0Satz hier.\n\nZwei\0 S\xE4tze.\n", 29),
        true, {}, 0},
       {"a byte 26 ends the document", "sub.txt", "Erster Satz hier. Zweiter\x1a Satz danach.", all,
@@ -123,12 +125,13 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
     EXPECT_EQ(result.status, c.status) << c.name;
     std::string err;
     for (const std::string& line : c.diagnostics) err += PREFIX + path + ": " + line + "\n";
-    EXPECT_EQ(result.err, err) << c.name;
+    EXPECT_EQ(result.err, as_printed(err)) << c.name;
+    const std::string expected = as_printed(c.expected_start);
     if (c.whole) {
-      EXPECT_EQ(result.out, c.expected_start) << c.name;
+      EXPECT_EQ(result.out, expected) << c.name;
     } else {
-      EXPECT_EQ(result.out.substr(0, c.expected_start.size()), c.expected_start) << c.name;
-      EXPECT_LE(result.out.size(), 64000u + 64u) << c.name;
+      EXPECT_EQ(result.out.substr(0, expected.size()), expected) << c.name;
+      EXPECT_LE(test::as_written(result.out).size(), 64000u + 64u) << c.name;
     }
     std::filesystem::remove(path);
   }
@@ -137,7 +140,11 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
 TEST(HostileInput, EmptyFilesOfEveryExtensionHaveNoSummary) {
   const std::string kinds =
       " is not read; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
-  const std::string converters = std::filesystem::path(VARNETH_PROGRAM).parent_path().string();
+  // The converters beside the program, as it names them.
+  const auto converter = [](const char* name) {
+    return (std::filesystem::path(VARNETH_PROGRAM).parent_path() / name).make_preferred().string();
+  };
+  const std::string ending = std::string(" ") + test::EMPTY_CONVERSION_ENDING;
   test::TempDir dir;
   const std::pair<const char*, std::string> cases[] = {
       {"e.txt", NO_SENTENCE},
@@ -145,8 +152,8 @@ TEST(HostileInput, EmptyFilesOfEveryExtensionHaveNoSummary) {
       {"e.htm", NO_SENTENCE},
       {"e.html", NO_SENTENCE},
       {"e.xml", NO_SENTENCE},
-      {"e.pdf", "the PDF converter " + converters + "/vrncvpdf.exe failed with exit status 1"},
-      {"e.doc", "the Word converter " + converters + "/vrncvwrd.exe failed with exit status 1"},
+      {"e.pdf", "the PDF converter " + converter("vrncvpdf.exe") + ending},
+      {"e.doc", "the Word converter " + converter("vrncvwrd.exe") + ending},
       {"e.rtf", "a document ending in .rtf" + kinds},
       {"e.docx", "a document ending in .docx" + kinds},
       {"e", "a document without a file name extension" + kinds},
@@ -154,37 +161,12 @@ TEST(HostileInput, EmptyFilesOfEveryExtensionHaveNoSummary) {
   for (const auto& [name, diagnostic] : cases) {
     const std::string path = dir.write(name, "");
     const test::RunResult result = test::run_summarizer({path, "-n5"}, {{}, "", TIME_LIMIT});
-    EXPECT_EQ(result.out, NO_SUMMARY) << name;
+    EXPECT_EQ(result.out, as_printed(NO_SUMMARY)) << name;
     EXPECT_EQ(result.status, 1) << name;
     // The converters' own line comes first.
-    EXPECT_TRUE(result.err.ends_with(PREFIX + path + ": " + diagnostic + "\n")) << result.err;
+    EXPECT_TRUE(result.err.ends_with(as_printed(PREFIX + path + ": " + diagnostic + "\n")))
+        << result.err;
   }
-}
-
-TEST(HostileInput, FilesThatCannotBeReadAreNotFound) {
-  test::TempDir dir;
-  const std::string folder = dir.path() + "/x.txt";
-  std::filesystem::create_directory(folder);
-  const std::string locked = dir.write("locked.txt", "Ein Satz mit Text.");
-  chmod(locked.c_str(), 0);
-  chmod(dir.path().c_str(), 0755);
-
-  test::RunResult result = test::run_summarizer({folder}, {{}, "", TIME_LIMIT});
-  EXPECT_EQ(result.out, HEADING + "Error " + folder + " file not found \n\n");
-  EXPECT_EQ(result.err, PREFIX + folder + ": cannot open the document: Is a directory\n");
-  EXPECT_EQ(result.status, 1);
-  // Root reads every file, so the locked one is read as an ordinary user.
-  if (geteuid() == 0) {
-    result = test::run_program(
-        "/usr/bin/setpriv",
-        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", VARNETH_PROGRAM, locked},
-        {{}, "", TIME_LIMIT});
-  } else {
-    result = test::run_summarizer({locked}, {{}, "", TIME_LIMIT});
-  }
-  EXPECT_EQ(result.out, HEADING + "Error " + locked + " file not found \n\n");
-  EXPECT_EQ(result.err, PREFIX + locked + ": cannot open the document: Permission denied\n");
-  EXPECT_EQ(result.status, 1);
 }
 
 TEST(HostileInput, RefusesWhatDoesNotFitTheCommandLine) {
@@ -200,20 +182,24 @@ TEST(HostileInput, RefusesWhatDoesNotFitTheCommandLine) {
   const test::RunResult too_many = test::run_summarizer(many, {{}, "", TIME_LIMIT});
   EXPECT_EQ(too_many.status, 255);
   EXPECT_EQ(too_many.out, "");
-  EXPECT_EQ(too_many.err, "Error more than 19 arguments\n");
+  EXPECT_EQ(too_many.err, as_printed("Error more than 19 arguments\n"));
 }
 
 // A double quote in a name, followed by more arguments, would join them to the name,
 // as the command-line splitter treats quotes; as the last argument it is taken whole.
+// Windows allows no double quote in a file name.
 TEST(HostileInput, TakesFileNamesWithSpacesQuotesAndHighBytes) {
   test::TempDir dir;
-  for (const char* name : {"my doc.txt", "a\"b.txt",
-                           "Gr\xFC\xDF"
-                           "e und \xE9t\xE9.txt",
-                           " lead.txt"}) {
+  std::vector<std::string> names = {"my doc.txt",
+                                    "Gr\xFC\xDF"
+                                    "e und \xE9t\xE9.txt",
+                                    " lead.txt"};
+  if (test::FILE_NAMES_MAY_HOLD_QUOTES) names.insert(names.begin() + 1, "a\"b.txt");
+  for (const std::string& name : names) {
     const std::string path = dir.write(name, "Ein ganzer Satz steht hier.");
     const test::RunResult result = test::run_summarizer({path}, {{}, "", TIME_LIMIT});
-    EXPECT_EQ(result.out, "Anzahl 1\n" + HEADING + "1000000 %\nEin ganzer Satz steht hier.\n")
+    EXPECT_EQ(result.out,
+              as_printed("Anzahl 1\n" + HEADING + "1000000 %\nEin ganzer Satz steht hier.\n"))
         << name;
     EXPECT_EQ(result.err, "") << name;
     EXPECT_EQ(result.status, 0);

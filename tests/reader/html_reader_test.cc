@@ -1,8 +1,8 @@
 #include "reader/html_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,7 +269,7 @@ TEST(HtmlReader, TreatsBytesAsText) {
 TEST(HtmlReader, FailsOnlyWithoutAFile) {
   test::TempDir dir;
   const std::string directory = dir.path() + "/folder.htm";
-  ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(directory));
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},  // nothing to say why: there is no file
       {dir.path() + "/missing.htm", ": cannot open: No such file or directory"},

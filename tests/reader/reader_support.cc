@@ -1,10 +1,8 @@
 #include "reader/reader_support.h"
 
 #include <gtest/gtest.h>
-#include <stdio.h>
 
-#include <utility>
-
+#include "common/file_access.h"
 #include "encoding/utf8.h"
 #include "encoding/utf8_decoder.h"
 #include "reader/html_reader.h"
@@ -14,12 +12,11 @@
 
 namespace varneth::test {
 
-ByteStream::ByteStream(std::string bytes)
-    : bytes_(std::move(bytes)), stream_(FilePtr(fmemopen(bytes_.data(), bytes_.size(), "r"))) {}
+ByteStream::ByteStream(const std::string& bytes)
+    : stream_(open_for_reading(dir_.write("bytes", bytes).c_str())) {}
 
-ByteStream::ByteStream(std::string bytes, const Encoding* chosen, bool markup)
-    : bytes_(std::move(bytes)),
-      stream_(FilePtr(fmemopen(bytes_.data(), bytes_.size(), "r")), chosen, markup) {}
+ByteStream::ByteStream(const std::string& bytes, const Encoding* chosen, bool markup)
+    : stream_(open_for_reading(dir_.write("bytes", bytes).c_str()), chosen, markup) {}
 
 std::string ByteStream::rest() {
   std::string rest;

@@ -12,15 +12,16 @@
 #include "common/records.h"
 #include "encoding/encoding.h"
 #include "reader/text_stream.h"
+#include "support/temp_dir.h"
 
 namespace varneth::test {
 
-// A TextStream over `bytes`, which it keeps alive: read as Windows-1252, or in the
-// encoding that `chosen` names or its first bytes decide.
+// A TextStream over a document file that holds `bytes`: read as Windows-1252, or in
+// the encoding that `chosen` names or its first bytes decide.
 class ByteStream {
  public:
-  explicit ByteStream(std::string bytes);
-  ByteStream(std::string bytes, const Encoding* chosen, bool markup);
+  explicit ByteStream(const std::string& bytes);
+  ByteStream(const std::string& bytes, const Encoding* chosen, bool markup);
   TextStream& stream() { return stream_; }
   // What is left of the stream, read to its end: its units, or their characters in
   // UTF-8.
@@ -28,7 +29,7 @@ class ByteStream {
   std::string rest_in_utf8();
 
  private:
-  std::string bytes_;
+  TempDir dir_;
   TextStream stream_;
 };
 

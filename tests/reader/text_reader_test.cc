@@ -1,9 +1,9 @@
 #include "reader/text_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +87,7 @@ TEST(TextReader, StopsWhenThePendingTextReachesItsLimit) {
 TEST(TextReader, FailsOnlyWithoutAFile) {
   test::TempDir dir;
   const std::string directory = dir.path() + "/folder.txt";
-  ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(directory));
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},  // nothing to say why: there is no file
       {dir.path() + "/missing.txt", ": cannot open: No such file or directory"},

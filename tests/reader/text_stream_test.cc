@@ -13,6 +13,7 @@
 #include "encoding/character_unit.h"
 #include "encoding/encoding_label.h"
 #include "reader/reader_support.h"
+#include "support/test_platform.h"
 
 namespace varneth {
 namespace {
@@ -261,7 +262,7 @@ TEST(TextStream, SkipsToAUnit) {
 // A pipe cannot be read twice: its first chunk decides, and nothing of it is lost.
 TEST(TextStream, DecidesAPipeByItsFirstChunk) {
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_TRUE(test::make_pipe(fds));
   const std::string bytes = std::string(70000, 'a') + "\xC3\xA4";
   std::thread writer([&] {
     for (std::size_t done = 0; done < bytes.size();) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "stats/bigram_histogram.h"
@@ -89,7 +90,7 @@ TEST(ReadProfileFile, AShortFileFillsWhatItHoldsAndTheRestIsZero) {
 TEST(ReadProfileFile, LeavesTheRecordUntouchedWhenNothingOpens) {
   test::TempDir dir;
   const std::string directory = dir.path() + "/varneth.de";
-  ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(directory));
   const std::string paths[] = {dir.path() + "/missing", directory, ""};
   for (const std::string& path : paths) {
     auto profile = filled_with(-9);

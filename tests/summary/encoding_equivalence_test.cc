@@ -225,7 +225,8 @@ std::vector<Document> fixture_documents() {
           extension != ".txt") {
         continue;
       }
-      documents.push_back({entry.path().filename().string(), test::read_file(entry.path())});
+      documents.push_back(
+          {entry.path().filename().string(), test::read_file(entry.path().string())});
     }
   }
   return documents;
@@ -269,8 +270,8 @@ test::SummarizeOutcome summarize_file(const std::string& path, const Options& op
 
 TEST(EncodingEquivalence, EveryEncodingOfADocumentGivesItsSummaryInUtf8) {
   test::TempDir dir;
-  const Document reference_document{"reference.txt",
-                                    test::read_file(SOURCE / "tests/golden/kaffeehandel.txt")};
+  const Document reference_document{
+      "reference.txt", test::read_file((SOURCE / "tests/golden/kaffeehandel.txt").string())};
   const std::string reference = dir.write("reference.txt", reference_document.bytes);
   // The reference in the encoding of each variant.
   std::vector<std::string> reference_variants;

@@ -77,7 +77,11 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  if (options.without_stderr) {
+    posix_spawn_file_actions_addclose(&actions, 2);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  }
   if (!options.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.cwd.c_str());
 
   std::vector<std::string> arg_texts = args;
@@ -108,5 +112,9 @@ RunResult run_summarizer(const std::vector<std::string>& args, const RunOptions&
   full.insert(full.end(), args.begin(), args.end());
   return run_program(VARNETH_PROGRAM, full, options);
 }
+
+std::string as_printed(const std::string& text) { return text; }
+
+std::string as_written(const std::string& printed) { return printed; }
 
 }  // namespace varneth::test

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "summary/pipeline.h"
+#include "support/test_platform.h"
 
 namespace varneth::test {
 
@@ -16,8 +17,7 @@ SummarizeOutcome call_summarize(const SummarizeCall& call) {
   SummarizeOutcome outcome{};
   FilePtr input_file;
   if (call.input_bytes) {
-    input_file.reset(
-        fmemopen(const_cast<char*>(call.input_bytes->data()), call.input_bytes->size(), "rb"));
+    input_file.reset(open_bytes_stream(*call.input_bytes));
   }
   SummaryInspector inspect;
   if (call.inspect) {

@@ -1,0 +1,26 @@
+# `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
+# the registry file to import (its "Path" a placeholder, see the README), an empty
+# data directory Deskmind\ for converter programs and a varneth.de, and the manual
+# as text. The converters are not built for Windows.
+find_program(VARNETH_GROFF groff REQUIRED)
+set(VARNETH_MANUAL_TEXT ${PROJECT_BINARY_DIR}/Varneth-Summarizer.txt)
+add_custom_command(
+  OUTPUT ${VARNETH_MANUAL_TEXT}
+  COMMAND ${CMAKE_COMMAND} -DGROFF=${VARNETH_GROFF}
+          -DMANUAL=${PROJECT_SOURCE_DIR}/man/Varneth-Summarizer.1 -DOUTPUT=${VARNETH_MANUAL_TEXT}
+          -P ${CMAKE_CURRENT_LIST_DIR}/manual_text.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/Varneth-Summarizer.1 ${CMAKE_CURRENT_LIST_DIR}/manual_text.cmake
+  COMMENT "Rendering the manual page as text"
+  VERBATIM)
+add_custom_target(manual_text ALL DEPENDS ${VARNETH_MANUAL_TEXT})
+
+install(FILES ${VARNETH_MANUAL_TEXT} DESTINATION .)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows_registry.reg DESTINATION . RENAME registry.reg)
+install(DIRECTORY DESTINATION Deskmind)
+
+set(CPACK_PACKAGE_NAME "Varneth-Summarizer")
+set(CPACK_PACKAGE_VENDOR "Varneth")
+set(CPACK_SYSTEM_NAME "win64")
+set(CPACK_GENERATOR "ZIP")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
