@@ -3,6 +3,7 @@
 // stand in for iconv (iconv_decoder_win32.cc).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,6 +28,20 @@ struct IconvDecoder {
   // The bytes of the current block received so far.
   std::string block;
 };
+
+// Adds the `size` bytes at `bytes` to the decoder's block, calling `decode_block`
+// each time the block is full: the one place that counts blocks from the text's start.
+template <typename DecodeBlock>
+void fill_blocks(IconvDecoder& decoder, const unsigned char* bytes, std::size_t size,
+                 DecodeBlock decode_block) {
+  while (size > 0) {
+    const std::size_t taken = std::min(size, ICONV_BLOCK - decoder.block.size());
+    decoder.block.append(reinterpret_cast<const char*>(bytes), taken);
+    bytes += taken;
+    size -= taken;
+    if (decoder.block.size() == ICONV_BLOCK) decode_block();
+  }
+}
 
 // Whether iconv can decode the encoding it knows as `name` into code points.
 bool iconv_knows(const char* name);

@@ -211,13 +211,7 @@ bool start_iconv(IconvDecoder& decoder, const char* name) {
 
 void decode_iconv(IconvDecoder& decoder, const unsigned char* bytes, std::size_t size,
                   std::u32string& out) {
-  while (size > 0) {
-    const std::size_t taken = std::min(size, ICONV_BLOCK - decoder.block.size());
-    decoder.block.append(reinterpret_cast<const char*>(bytes), taken);
-    bytes += taken;
-    size -= taken;
-    if (decoder.block.size() == ICONV_BLOCK) decode_block(decoder, out);
-  }
+  fill_blocks(decoder, bytes, size, [&] { decode_block(decoder, out); });
 }
 
 void finish_iconv(IconvDecoder& decoder, std::u32string& out) {
