@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding speed of each kind of encoding, in the 64 KiB chunks a reader reads, with
 // and without the units of the statistics; and detection over its 64 KiB window.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader alone on the documents named on the command line (bench/run-encodings
 // passes each document in Windows-1252, UTF-8 and UTF-16): read_document with its
 // encoding detected, as the pipeline reads it, one fresh Document per iteration. Reports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The floor of the whole-process benchmark: a program that starts, opens the document
    named by its argument and reads it byte by byte with getc, and does nothing else. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A generated document file for a benchmark, removed when the benchmark is done.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pdf_text_list [--font] DOCUMENT: poppler's own word extraction, for the PDF
 // benchmark to measure the converter against: text_list of every page through
 // poppler's C++ library, with the font sizes when --font is given (as the converter

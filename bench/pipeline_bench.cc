@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of one whole summary (read, count, weigh, score, select, write) on generated
 // documents: a news article, a long report, and a document that repeats one line
 // thousands of times, which makes one long run for the repeat passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading speed of the HTML and plain-text readers on large generated documents.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of each stage of a summary on the documents named on the command line (bench/run
 // passes the limit-size documents): the reader, counting and normalising, the language
 // choice, scoring, the rank list, selection and output, with the settings of "-n5" and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs at install time, from `cmake --install` and from cpack. Writes the registry file
 # whose "Path" names the installation folder under the install-time prefix, where the
 # installed program finds it:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installation: the program in bin; the installation folder with the data
 # directory Deskmind/ (the two converters, room for a varneth.de); the registry file
 # naming the installation folder; the manual pages, the bash completions, the copyright

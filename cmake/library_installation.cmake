@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The library's part of the installation: libvarneth.so.1 in the library folder, its
 # headers, varneth.pc, the CMake package (find_package(varneth) gives
 # varneth::varneth) and the Python module. Every file that names a folder of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Renders the manual page as plain text with Windows line ends, for the Windows package.
 # Usage: cmake -DGROFF=<groff> -DMANUAL=<page.1> -DOUTPUT=<file.txt> -P manual_text.cmake
 execute_process(COMMAND ${GROFF} -man -Tascii -P-cbou ${MANUAL}

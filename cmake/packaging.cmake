@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` from the build folder: Debian packages of the installation, one per
 # installation component, with the shared libraries found by dpkg-shlibdeps as
 # dependencies. The packages install under the configured prefix, so configure with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
 # the registry file to import (its "Path" a placeholder, see the README), an empty
 # data directory Deskmind\ for converter programs and a varneth.de, and the manual

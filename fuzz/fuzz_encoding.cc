@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: detection and decoding of the fuzzer's bytes in every kind of encoding.
 // The oracle is that the bytes cut into chunks of fuzzer-chosen sizes give exactly
 // what they give whole, for the decoders and for the detector; every character decoded

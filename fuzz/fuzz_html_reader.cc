@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the fuzzer's bytes as a markup file, read by each of the three variants
 // of the HTML reader.
 #include <cstddef>

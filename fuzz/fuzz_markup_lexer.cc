@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the fuzzer's bytes as a stream of markup, with every tag read by
 // read_tag or read_end_tag and normalised, and every entity name read and looked up.
 // A second stream over the same bytes gives what each read must have stored.

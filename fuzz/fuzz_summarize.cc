@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the whole summarize call on a document made of the fuzzer's bytes.
 // A header of seven bytes picks the document's extension, whether the second half of
 // the body is a reference document (in an extension of its own), the options and how

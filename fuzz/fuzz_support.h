@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share: files on a RAM disk through which they hand their input
 // to the readers, which read documents by path, and the checks that end a run on a
 // wrong result.

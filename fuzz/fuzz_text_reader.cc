@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the fuzzer's bytes as a plain text file, read by the text reader.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks a cross-built Windows program: built for the GUI subsystem, and importing
 # only DLLs that every Windows system has, so that no MinGW DLL must be shipped.
 # Usage: cmake -DOBJDUMP=<objdump> -DPROGRAM=<file.exe> -P windows_executable.cmake

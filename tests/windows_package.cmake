@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes the Windows ZIP package into a folder of its own and checks what it holds.
 # Usage: cmake -DCPACK=<cpack> -DBUILD_DIR=<build folder> -P windows_package.cmake
 cmake_minimum_required(VERSION 3.25)

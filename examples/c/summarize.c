@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The smallest program of libvarneth: summarises the document at PATH in at most COUNT
  * sentences and prints one line "RELEVANCE<TAB>TEXT" for each, best first. A document
  * that cannot be summarised prints why on standard error and exits with status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libvarneth from C++: summarises the document at PATH with the program's options and
 // prints one line "RELEVANCE<TAB>TEXT" for each sentence, in the order chosen. A
 // document that cannot be summarised prints why on standard error and exits with

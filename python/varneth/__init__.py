@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Summaries of documents through libvarneth, the Varneth summariser as a library.
 
     >>> import varneth

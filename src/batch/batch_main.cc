@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // varneth: summarises many documents at once, on all cores, through the library.
 #include <cstdio>
 #include <string>

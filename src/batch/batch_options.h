@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of `varneth`: what to summarise, how, and how to print it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of `varneth`: the paths read on one thread, summarised on `jobs` threads
 // through the library, the results printed in input order on the calling thread.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/document_names.h"
 
 #include <array>

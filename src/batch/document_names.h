@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which files in a folder are documents: those whose name ends in an extension the
 // summariser reads, in any case of ASCII letters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/folder_walk.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walking a folder: every regular file below it whose name is a document's, in path
 // order (bytewise, as `LC_ALL=C sort` orders full paths), one at a time. Only the
 // folders on the way down are held, each as its sorted list of names, never the

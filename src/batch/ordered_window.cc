@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/ordered_window.h"
 
 namespace varneth::batch {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The documents in flight: a bounded window between the one thread that reads the
 // paths, the workers that summarise them and the one thread that prints the results,
 // which come out in the order the paths went in. A full window holds back the reader,

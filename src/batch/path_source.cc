@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/path_source.h"
 
 #include <sys/stat.h>

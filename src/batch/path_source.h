@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paths to summarise, one at a time and in order: the PATHs of the command line,
 // then those of the list file; a folder among them stands for the documents below it
 // (batch/folder_walk.h). The list is read as it arrives, so a pipe works as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress line on standard error: documents done, per second, and the time left
 // once the number of documents is known; redrawn in place at most five times a second.
 #pragma once

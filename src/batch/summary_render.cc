@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/summary_render.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A document's result as `varneth` prints it: as one JSON Lines object, or as text
 // for standard output with its diagnostics for standard error.
 #pragma once

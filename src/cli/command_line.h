@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splitting the command-line text into the argument vector, in place.
 #pragma once
 

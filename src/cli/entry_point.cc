@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process entry point: rebuilds the command-line text that the program splits
 // itself, and runs the program on it. The exit status is the result's low byte, so
 // that a refused command line (-1) ends with 255.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process entry point on Windows: the start-up code delivers the command-line text
 // after the program's name and the blanks behind it, which the program splits itself.
 // The result is the exit status, so that a refused command line ends with -1.

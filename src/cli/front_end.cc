@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "cli/front_end.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -34,6 +36,26 @@ void print_diagnostics(const Diagnostics& diagnostics) {
   if (!diagnostics.failure.empty()) print_diagnostic(diagnostics.failure);
 }
 
+// Whether everything written to standard output reached it. The reason of a failed
+// write is kept until the diagnostics are printed, after the notes.
+struct OutputCheck {
+  bool written = true;
+  int reason = 0;
+};
+
+OutputCheck flush_output() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return {};
+  return {false, errno != 0 ? errno : EIO};
+}
+
+// The exit status once the output is checked: a write that failed is a failure.
+int32_t checked_status(const OutputCheck& check, int32_t status) {
+  if (check.written) return status;
+  print_diagnostic(std::string("cannot write the output: ") + std::strerror(check.reason));
+  return EXIT_NO_SUMMARY;
+}
+
 bool is_only_argument(int argc, char** argv, const char* option) {
   return argc == 2 && std::strcmp(argv[1], option) == 0;
 }
@@ -47,11 +69,11 @@ SentenceBudget sentence_budget(const Settings& settings) {
 int32_t main(int argc, char** argv) {
   if (is_only_argument(argc, argv, "--help")) {
     print_help();
-    return EXIT_SUMMARY;
+    return checked_status(flush_output(), EXIT_SUMMARY);
   }
   if (is_only_argument(argc, argv, "--version")) {
     print_version();
-    return EXIT_SUMMARY;
+    return checked_status(flush_output(), EXIT_SUMMARY);
   }
   Settings settings;
   if (parse_options(settings, argc, argv) == 0) return EXIT_REFUSED;
@@ -82,9 +104,9 @@ int32_t main(int argc, char** argv) {
   std::fputs("Varneth Summary:\n\n", stdout);
   std::fwrite(out.data, 1, static_cast<std::size_t>(out.length), stdout);
   std::fputc('\n', stdout);
-  std::fflush(stdout);
+  const OutputCheck check = flush_output();
   print_diagnostics(diagnostics);
-  return summary_made(result, out) ? EXIT_SUMMARY : EXIT_NO_SUMMARY;
+  return checked_status(check, summary_made(result, out) ? EXIT_SUMMARY : EXIT_NO_SUMMARY);
 }
 
 }  // namespace varneth

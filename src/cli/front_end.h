@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end's main routine: parse the options, run the pipeline once, print.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the command-line options into Settings, and finding the installation.
 #pragma once
 

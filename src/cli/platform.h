@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the front end needs of the operating system: the command-line text as the
 // start-up code would deliver it, and standard streams that are open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end's needs of Windows: standard streams that are open. The command-line
 // text comes from the start-up code (see entry_point_win32.cc).
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From the command-line text that the start-up code delivers to the exit status: the
 // part of a run that every entry point shares.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program ends when it is told to: SIGTERM, SIGINT or SIGHUP (on Windows a
 // console's Ctrl+C, Ctrl+Break, close, logoff or shutdown) first ends the conversion
 // under way, its converter and its private folder, and then ends the program by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending the program on Windows: Ctrl+C, Ctrl+Break, closing the console window, a
 // logoff and a shutdown reach the program, on a thread of their own, when it has a
 // console. The handler ends the conversion under way, its converter and its private

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts that the front end prints about the program itself: the usage text, the
 // help, the version.
 #pragma once

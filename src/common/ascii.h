@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte classes of plain ASCII that every subsystem tests: no byte above 127 is a
 // letter, digit or blank space, whatever code page a document uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/compare.h"
 
 #include "common/ascii.h"

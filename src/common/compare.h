@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Case-insensitive byte comparisons shared by every subsystem: only the ASCII letters
 // A to Z are folded to a to z, and bytes compare as unsigned values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a run has to say beyond its output: why it failed, and what else its user
 // should know (a document read only up to a limit, an empty or a cut summary). The
 // pipeline and the readers record into a Diagnostics that their caller passes down;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a file for reading, as the platform allows it, the handle that closes it, the
 // separator of the paths the program builds, and keeping a descriptor clear of the
 // standard ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files on Windows. Only a file on disk opens: a directory, a device such as "CON" or
 // "NUL" (also as "con.txt") or a pipe is refused, its type checked on the handle that
 // was opened, and said in the words of Linux ("Is a character device", "Is a FIFO").

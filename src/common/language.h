@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The languages a Document is classed in, as its profile's `language` word holds them.
 #pragma once
 

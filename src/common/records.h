@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records that carry a document through the summariser: Document, its Sentence
 // list, the BigramProfile histogram each of them embeds, and the RankNode list that
 // orders the Sentences by score. Plain structs; the operations live in the subsystems.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parsed command line, and the reset that gives it its defaults.
 #pragma once
 

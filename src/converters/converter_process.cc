@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/converter_process.h"
 
 #include <fcntl.h>

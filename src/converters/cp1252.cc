@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/cp1252.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning Unicode text into the Windows-1252 bytes that the summariser reads.
 // Characters the code page lacks become a close equivalent or are dropped.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data only: the tables of cp1252_table.h.
 #include "converters/cp1252_table.h"
 

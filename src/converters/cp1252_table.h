@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed tables behind the Windows-1252 mapping of the converters: the characters
 // of the bytes 0x80 to 0x9F that the code page defines, and the close equivalents of
 // characters it lacks. Latin letters with a base letter take it from the shared table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vrncvwrd.exe DOCUMENT OUTPUT: writes the text of a Word 97-2003 document as an HTML
 // page for the summariser.
 //

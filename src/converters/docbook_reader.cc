@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/docbook_reader.h"
 
 #include <algorithm>

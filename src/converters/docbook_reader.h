@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the DocBook XML that antiword writes for a Word document into headings and
 // paragraphs. It reads that tool's output only; it is no general XML parser.
 #pragma once

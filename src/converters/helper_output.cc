@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/helper_output.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a helper program without a shell and taking what it prints.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/html_document.h"
 
 #include <algorithm>

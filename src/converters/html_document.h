@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converters' common output: a title and a list of headings and paragraphs,
 // written as one HTML page in Windows-1252.
 #pragma once

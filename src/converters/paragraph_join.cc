@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/paragraph_join.h"
 
 namespace varneth::convert {

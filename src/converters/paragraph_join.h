@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Joining the lines of one paragraph into one line of text, Windows-1252 bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/pdf_layout.h"
 
 #include <algorithm>

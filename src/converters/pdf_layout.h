@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recovering headings and paragraphs from the positioned words of PDF pages, which
 // carry no paragraph marks of their own.
 #pragma once

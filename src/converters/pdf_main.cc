@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vrncvpdf.exe DOCUMENT OUTPUT: writes the text of a PDF document as an HTML page for
 // the summariser. poppler's C++ library opens the document and gives each page's
 // words with their positions and font sizes; pdf_layout turns those into headings and

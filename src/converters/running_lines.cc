@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/running_lines.h"
 
 #include <algorithm>

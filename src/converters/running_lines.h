@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Telling page headers, footers and page numbers apart from the text of the pages.
 #pragma once
 

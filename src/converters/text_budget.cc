@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/text_budget.h"
 
 namespace varneth::convert {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much text one conversion takes: the pages' words are counted as they are read,
 // and what is beyond the budget is left out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base letter of a Latin letter with accents, hooks or strokes: the letter that the
 // summariser counts for it where Windows-1252 has no byte of its own (l for l with
 // stroke, c for c with caron, o for o with double acute, ae for ae with acute). Covered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/character_unit.h"
 
 #include "encoding/base_letters.h"

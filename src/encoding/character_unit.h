@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit of a character: the one Windows-1252 byte that the summariser's rules and
 // statistics read for each character of a document in any encoding, while the
 // character itself is kept for printing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/declaration.h"
 
 #include "common/ascii.h"

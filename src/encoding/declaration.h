@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the encoding label that a markup file declares in its first bytes.
 #pragma once
 

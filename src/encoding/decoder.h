@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding a document's bytes into characters, in chunks, whatever its encoding.
 // Every decoder yields Unicode scalar values only; a sequence that a chunk boundary
 // cuts decodes exactly as it would uncut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encoding of a document: which decoder reads its bytes.
 #pragma once
 

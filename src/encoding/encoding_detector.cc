@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/encoding_detector.h"
 
 #include <algorithm>

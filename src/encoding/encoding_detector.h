@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deciding a document's encoding from its raw bytes (before the text-mode rules), by
 // the first rule that applies:
 // 1. an encoding chosen by the user (a byte order mark of that same encoding is not

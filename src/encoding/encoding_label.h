@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resolving an encoding label, from the command line or from a document's declaration:
 // first as the WHATWG Encoding Standard does (leading and trailing ASCII whitespace
 // removed, ASCII case ignored, its table of labels), then as a name the system's iconv

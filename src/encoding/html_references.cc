@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/html_references.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HTML character references beyond the entity table, for documents that are not read
 // as windows-1252: the named references of the HTML standard that end with ';', and
 // numeric references as HTML decodes them; and writing a numeric reference for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/iconv_decoder.h"
 
 #include <iconv.h>

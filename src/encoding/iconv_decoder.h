@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding through the system's iconv, for the encodings this program does not decode
 // itself: in chunks, never a character at a time. On Windows the system's code pages
 // stand in for iconv (iconv_decoder_win32.cc).

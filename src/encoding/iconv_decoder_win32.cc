@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's decoders on Windows: its code pages, through MultiByteToWideChar, under
 // the names that the label table gives iconv. The handle holds the code page's number;
 // there is nothing to close. MultiByteToWideChar keeps no state between calls, so each

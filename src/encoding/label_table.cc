@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data only: the table of label_table.h. The iconv names are glibc's, chosen for the
 // decoder closest to the standard's: GBK is read by the gb18030 decoder, Big5 with the
 // Hong Kong extensions, Shift_JIS and EUC-KR as the Windows code pages 932 and 949,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encodings and their labels as the WHATWG Encoding Standard lists them, one row
 // per encoding in the standard's order, and the name under which the system's iconv
 // decodes each encoding this program does not decode itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few facts about Unicode code points that every decoder and encoder shares.
 #pragma once
 

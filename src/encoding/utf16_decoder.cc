@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/utf16_decoder.h"
 
 #include "encoding/unicode.h"

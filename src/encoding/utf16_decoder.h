@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding UTF-16 (little- or big-endian) in chunks, as the WHATWG UTF-16 decoder
 // does: a surrogate without its partner, and an odd byte at the end of the input, are
 // each read as U+FFFD; the code unit after an unpaired high surrogate is read afresh.

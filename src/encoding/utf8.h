@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UTF-8: the rules of a well-formed sequence, stepping through one byte by byte, and
 // encoding a code point. The rules are those of the WHATWG UTF-8 decoder: no overlong
 // form, no surrogate, nothing above U+10FFFF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/utf8_decoder.h"
 
 #include "encoding/windows_1252.h"

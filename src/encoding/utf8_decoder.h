@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding UTF-8 in chunks. A byte that is not part of a well-formed sequence is read
 // as its Windows-1252 character, so nothing is lost and nothing refused: where the
 // WHATWG decoder yields one U+FFFD for an ill-formed sequence (a byte that starts

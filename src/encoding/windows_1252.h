@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252 and Unicode: the character of every byte and the byte of every
 // character the code page has. The bytes 0x80 to 0x9F map as the WHATWG windows-1252
 // index maps them; the five bytes that Windows leaves undefined (0x81, 0x8D, 0x8F,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "installation/installation_lookup.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the installation: the data directory through the registry value "Path" of
 // the key that the owner's file name selects, and the converters' output file.
 #pragma once

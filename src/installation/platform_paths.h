@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the installation lookup needs of the operating system: the program's own path,
 // the registry file, and the folder for temporary files.
 #pragma once

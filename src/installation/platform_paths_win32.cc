@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installation lookup's needs of Windows: the program's own path and the user's
 // temporary folder. The registry is the system's own (see registry_win32.cc).
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading one string value of the registry, which is a file in the text format of
 // registry exports.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry is a file in the text format of registry exports:
 //
 //   Windows Registry Editor Version 5.00

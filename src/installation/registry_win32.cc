@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry on Windows is the system's own, read with RegOpenKeyExA and
 // RegQueryValueExA. The value's registry type is not examined: whatever its data are,
 // they are taken as text, and the registry file named is not used: there is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The functions of the public header. Each keeps every exception inside: a summary that
 // cannot be made, for whatever reason, is a failed summary, and one that cannot even
 // be allocated is NULL, which every accessor takes as a failed summary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/converter_notes.h"
 
 namespace varneth {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the converters of a summary printed, which the library catches rather than
 // print, turned into the summary's notes.
 #pragma once

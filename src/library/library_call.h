@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One summary through the pipeline for the library's interface: the options turned
 // into the arguments the program would pass with -q, the installation found from the
 // library's own file, and what the pipeline wrote taken apart into a varneth_summary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Documents held in memory, opened as files that the readers and the converters read,
 // so that the bytes never need a name in the file system.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's own file, from which it finds its installation as the program does
 // from its executable.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a summary of the library holds: the record behind the opaque varneth_summary
 // of the public header, filled once and then only read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The abbreviation table, one line per initial byte. The bytes above 127 are
 // Windows-1252 letters: \xE4 is ä, \xE9 is é and \xF6 is ö; they sort last.
 #include "reader/abbreviation_table.h"

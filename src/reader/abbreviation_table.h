@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The abbreviations after which a full stop does not end a sentence: lower case, each
 // ending with '.', in Windows-1252 bytes, sorted as unsigned bytes (strcmp order).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size of each working buffer of a reader: the pending text, a tag, an entity name.
 #pragma once
 

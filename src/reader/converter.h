@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting a PDF or Word document to HTML with a converter program of the
 // installation: how the caller wants conversions run, the private directory the HTML
 // goes to, and running the converter.

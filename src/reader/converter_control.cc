@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What cancel() and the conversion share, the same on every platform: every shared
 // field is an atomic or is written only before its state is published, and the
 // platform's part is made of calls that a signal handler may make on POSIX.

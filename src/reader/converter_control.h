@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hook by which a conversion under way can be ended from outside, by a signal
 // handler of the program (a console control handler on Windows) or by another thread:
 // the conversion records here its converter's process and its private folder as they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The POSIX part of ConversionControl: only calls that are async-signal-safe
 // (getdents64 is a bare system call as well).
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows part of ConversionControl. cancel() runs on the thread of the console
 // control handler or on any other, while the conversion goes on in its own: the
 // control holds a handle of its own to the converter's process, which it closes once

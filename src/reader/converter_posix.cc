@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter is started with fork and execve rather than posix_spawn, which cannot
 // make it die with us (PR_SET_PDEATHSIG). Between fork and execve the child makes only
 // async-signal-safe calls, on what the parent prepared, since another thread may have

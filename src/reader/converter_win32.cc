@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting on Windows: the private folder for one conversion, and the converter
 // started with CreateProcessA. The converter starts suspended, joins a job object that
 // ends it (and whatever it started) when the job's handle closes, which it does when

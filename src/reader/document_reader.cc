@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/document_reader.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single way in which a Document is read: the reader is chosen by the file name
 // extension, and PDF and Word documents are first converted to HTML.
 #pragma once

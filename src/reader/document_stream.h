@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a document's file for a reader: the stream in the file's encoding, recorded
 // in the Document, with what its user should know about that encoding.
 #pragma once

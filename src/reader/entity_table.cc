@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entity table, and reading and decoding one entity name. Only the bytes 32, 34,
 // 38, 60, 62 and 161 to 255 (without 176) have rows; "nbsp" stands for a plain space.
 #include "reader/entity_table.h"

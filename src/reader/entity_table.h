@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character entities as the HTML reader decodes them: reading an entity name from the
 // input stream, and the entity table that gives the byte a name stands for.
 #pragma once

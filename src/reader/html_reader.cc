@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/html_reader.h"
 
 #include <array>

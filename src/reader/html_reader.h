@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HTML reader: one forward pass over a markup file that gathers its visible text
 // into the Document's Sentences. Block tags, a tab entity, sentence punctuation and, in
 // some variants, runs of links and pairs of line breaks mark possible sentence ends;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/pending_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pending text of a reading pass: the text gathered since the last accepted
 // sentence end, the possible sentence ends offered so far, and the two limits at
 // which a reader stops. Both readers gather their text through it and never touch

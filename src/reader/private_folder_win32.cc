@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The private folder of a conversion on Windows, and its removal.
 #include "reader/private_folder_win32.h"
 

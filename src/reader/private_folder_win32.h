@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The private folder of a conversion on Windows: made open to the running user alone,
 // and emptied without following a link or junction. Emptying allocates nothing, so
 // that a console control handler may do it whatever the program's threads hold.

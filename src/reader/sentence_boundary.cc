@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/sentence_boundary.h"
 
 #include <cstddef>

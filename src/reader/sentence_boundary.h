@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sentence boundaries: whether the pending text of a reader ends a sentence at a
 // possible end, and turning accepted text into the Document's next Sentence.
 #pragma once

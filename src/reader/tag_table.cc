@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tag normalisation table, and reading and normalising one tag.
 #include "reader/tag_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tags as the HTML reader sees them: one tag read from the input stream, then replaced
 // by its canonical lower-case form from the tag normalisation table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/text_reader.h"
 
 #include <cstdint>

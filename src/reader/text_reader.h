@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain-text reader: one forward pass over a text file that gathers its lines into
 // the Document's Sentences. A '.' or '!' and an empty line mark possible sentence ends;
 // runs of blanks become one space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream through which documents are read: the file's encoding decided from its
 // first bytes, its text decoded into characters, and the text-mode rules that the
 // documents were written for applied to those characters (a CR LF pair arrives as one

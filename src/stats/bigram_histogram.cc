@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting letter pairs into the histograms of a Document and its Sentences, and
 // scaling each histogram to parts per million.
 #include "stats/bigram_histogram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Letter-pair histograms: the mapping of a byte pair to its bin, counting every
 // Sentence's pairs, and normalising the histograms to parts per million.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character table: one row per byte value with the HTML entity name that HTML
 // output writes for the byte and the letter class that the bigram histograms use.
 // Upper and lower case share a class; bytes without a class (digits, punctuation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character table: for every byte value its letter class for the bigram
 // histograms and the HTML entity name that HTML output writes for it.
 #pragma once

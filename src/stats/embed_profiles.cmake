@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Turns the two profile files into a C++ source that defines GERMAN_PROFILE and
 # ENGLISH_PROFILE from their exact bytes, decoded at compile time.
 # Usage: cmake -DGERMAN=<file> -DENGLISH=<file> -DOUTPUT=<file.cc> -P embed_profiles.cmake

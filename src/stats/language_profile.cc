@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the German comparison profile from a file, weighting histograms with a
 // language profile, and the choice between German and English. The built-in profiles
 // themselves are generated from data/profiles at build time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The German and English language profiles, the optional German profile file, and
 // the language choice that weights a Document with the profile of its language.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The profile file form: 13,004 bytes, little-endian int32 words, first `format`,
 // then `bin_count`, then the 3249 bins in bin order. Decoding is constexpr so that the
 // built-in profiles are decoded from their file bytes at compile time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Similarity and scores from the overlap of two histograms, and the score-ordered
 // RankNode list with its three-quarter score. Every measure is one pass over the bins,
 // or over the bins that a Sentence's histogram lists; sums wrap around as in 32 bits,

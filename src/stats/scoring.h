@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Similarity of histograms, Sentence and Document scores against a reference, and
 // the score-ordered RankNode list with the three-quarter score.
 #pragma once

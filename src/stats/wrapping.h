@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 32-bit two's-complement arithmetic without undefined behaviour. Histograms of this
 // system never come near the int32 limits, but a profile file may hold any weights;
 // these helpers give the same wrapped results a plain 32-bit machine would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "summary/document_ptr.h"
 
 #include "stats/scoring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Owning a Document as the pipeline owns its input and its reference.
 #pragma once
 

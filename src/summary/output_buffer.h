@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caller's buffer that receives a summary or a message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The summariser as one call: read a document (and a reference), weigh its
 // sentences, choose and write the summary.
 #pragma once

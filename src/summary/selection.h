@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sentence selection: the sentence budget, the redundancy and junk marks, and the
 // choice of up to n Sentences best score first.
 #pragma once

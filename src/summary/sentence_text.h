@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Sentence's text as a reader of the summary sees it: its own characters, whatever
 // encoding its document was read in.
 #pragma once

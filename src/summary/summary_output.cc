@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "summary/summary_output.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Summary output: the relevance thresholds and the chosen Sentences written into
 // the caller's buffer, ranked with relevance lines or in document order, as plain
 // text or HTML paragraphs, in Windows-1252 or in UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `varneth` from outside: its exit statuses and messages, the text layout for one and
 // for several documents, the options, the list file, and a list that streams.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A folder of documents for the tests of `varneth`: generated HTML, XML and text in
 // English and German, in nested folders and with extensions in any case, the real PDF
 // and Word fixtures, broken documents, and files that are no documents.

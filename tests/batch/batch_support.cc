@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/batch_support.h"
 
 #include <gtest/gtest.h>

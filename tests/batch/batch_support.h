@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the tests of `varneth`: running it, reading its JSON Lines, and a result in
 // the terms of the library's agreement tests.
 #pragma once

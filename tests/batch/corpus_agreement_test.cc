@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `varneth --json` over a folder of a few hundred documents of every kind, some broken,
 // and a missing one: one object per document, in input order, whatever the number of
 // jobs, each with exactly the sentences and relevances of Varneth-Summarizer.

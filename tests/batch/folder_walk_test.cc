@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paths `varneth` summarises: a folder's documents in path order, the list file's
 // paths, and what cannot be read.
 #include "batch/folder_walk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `varneth` installed below a prefix: it finds its library and, through it, the
 // installation's converters, without VARNETH_REGISTRY and from any folder; its manual
 // page renders, and the bash completions of both commands complete. (The Debian

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window between the reader, the workers and the printer: results in input order
 // however the workers finish, and never more documents in flight than its capacity.
 #include "batch/ordered_window.h"

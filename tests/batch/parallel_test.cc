@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GNU parallel splits a path list over several `varneth` processes: every document
 // comes out exactly once, with its own summary.
 #include <gtest/gtest.h>

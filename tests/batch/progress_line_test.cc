@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of the progress line.
 #include "batch/progress_line.h"
 

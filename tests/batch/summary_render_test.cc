@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A document's result as `varneth` prints it: the JSON object's shape and values, and
 // the text layout, for made, empty and failed summaries.
 #include "batch/summary_render.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outcomes on Linux that involve the registry file and the converters: their exit
 // status, what they print, and the diagnostic; and a file name with a line break.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/exit_status_support.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the exit-status tests of every platform share: a table row of an outcome, how
 // it is checked, and a copy of the program that is its own installation.
 #pragma once

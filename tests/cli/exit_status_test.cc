@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every kind of outcome through the real program: its exit status, what it prints on
 // standard output (unchanged by the diagnostics), and its one diagnostic line on
 // standard error, which always begins with "Varneth-Summarizer: ". The outcomes that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outcomes on Windows: the exit code as a Windows parent sees it, the converters
 // (the stand-in converter program), and a run without a standard error. What the
 // program prints is the Linux bytes with each LF as CR LF.

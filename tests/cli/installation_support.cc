@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/installation_support.h"
 
 #include <filesystem>

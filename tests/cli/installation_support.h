@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the installation tests of every platform share: an installation whose data
 // directory shows itself through its profile file. A "varneth.de" that holds the
 // English profile makes every document German, which changes the summary of an

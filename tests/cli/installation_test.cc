@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program finds its data directory: through the registry file's "Path"
 // value of the key that its own file name selects, else beside the executable. The
 // data directory is seen from outside through its profile file: a "varneth.de" that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program finds its installation on Windows: the "Path" value of the key below
 // HKEY_LOCAL_MACHINE that its file name selects, else its own folder. The data directory
 // is seen from outside through its profile file (a "varneth.de" that holds the English

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option parsing's installation lookup with a registry file, its temporary folder
 // from $TMPDIR, and an encoding that only iconv knows.
 #include <gtest/gtest.h>

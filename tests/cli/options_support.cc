@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/options_support.h"
 
 #include <gtest/gtest.h>

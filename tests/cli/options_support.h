@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // parse_options as the option tests call it: with argument 0 added and what it prints
 // caught.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option parsing's temporary folder on Windows: the user's (GetTempPathA, which
 // reads TMP first), with or without an installation.
 #include <gtest/gtest.h>

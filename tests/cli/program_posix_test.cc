@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Command lines as a POSIX shell delivers them: the arguments rebuilt into the text
 // that the program splits.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -29,6 +31,32 @@ TEST(Program, TakesShellQuotedPathsWithSpacesWhole) {
   const auto with_ref = run_program(
       "/bin/sh", {"sh", "-c", "\"$0\" \"$1\" -r\"$2\" -n5", VARNETH_PROGRAM, input, missing_ref});
   EXPECT_EQ(with_ref.out, HEADING + "Error " + missing_ref + " file not found\n");
+}
+
+// Output that cannot be written is a failure, whatever was to be printed; only a
+// refused command line keeps its own status.
+TEST(Program, FailsWhenItsOutputCannotBeWritten) {
+  const std::string kaffee = std::string(VARNETH_SOURCE_DIR) + "/examples/kaffee.txt";
+  const std::string message =
+      "Varneth-Summarizer: cannot write the output: No space left on device\n";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{kaffee, "-n3"}, 1, message}, {{kaffee, "-n3", "-q", "-u"}, 1, message},
+      {{"--help"}, 1, message},      {{"--version"}, 1, message},
+      {{kaffee, "-x"}, 255, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full", VARNETH_PROGRAM};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = run_program("/bin/sh", args);
+    EXPECT_EQ(result.status, c.status) << c.args.front();
+    if (c.status == 1) {
+      EXPECT_EQ(result.err, c.err) << c.args.front();
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end seen from outside: what the built program prints and its exit status
 // (on Windows each LF as CR LF). Command lines as a POSIX shell and as Windows deliver
 // them are in program_posix_test.cc and program_win32_test.cc.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program seen from outside on Windows: command lines as Windows delivers them,
 // documents read as in the C runtime's text mode, standard output written in text
 // mode, devices.

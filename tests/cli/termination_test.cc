@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run ended by a signal while its converter runs: SIGTERM, SIGINT and SIGHUP, sent to
 // the program alone or to its whole process group, end the converter and remove the
 // private folder before the program dies of that signal; SIGKILL, which cannot be

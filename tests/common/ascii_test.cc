@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/ascii.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/file_access.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files on Windows: only files on disk open, in binary mode, with the C runtime's
 // reasons for the rest.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vrncvpdf.exe and vrncvwrd.exe run on the fixtures: the HTML they write, and how they
 // fail on documents they cannot read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows-1252 mapping: bytes of the code page, close equivalents, dropped
 // characters, and the UTF-8 and UTF-16 decoders in front of it.
 #include "converters/cp1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading antiword's DocBook output into the title, headings and paragraphs.
 #include "converters/docbook_reader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a helper program and taking what it prints: each way it can end.
 #include "converters/helper_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HTML page the converters write: escaping, title, headings and paragraphs.
 #include "converters/html_document.h"
 

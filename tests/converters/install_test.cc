@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installation laid out by `cmake --install`, the manual page, and the Debian
 // package of the same layout.
 #include <gtest/gtest.h>

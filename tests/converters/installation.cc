@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converters/installation.h"
 
 #include <algorithm>

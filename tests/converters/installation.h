@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the converter and installation tests: the fixtures, and an installation
 // of this build made by `cmake --install` into a private prefix.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installed program on PDF and Word documents, run as its user would, without
 // VARNETH_REGISTRY and from another folder: real summaries from every kind of
 // installation and from the build folder, the no-summary message for every document

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Joining a paragraph's lines, with words hyphenated at a line end rejoined.
 #include "converters/paragraph_join.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rebuilding headings and paragraphs from positioned words, on pages made up here.
 #include "converters/pdf_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small PDF documents made by the tests: A4 pages of text lines in Helvetica, and a
 // page that draws one content stream over and over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Telling running headers, footers and page numbers from the text of the pages.
 #include "converters/running_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much of the pages' text one conversion takes.
 #include "converters/text_budget.h"
 

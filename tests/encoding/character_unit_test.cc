@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The units the statistics read for characters of any document: Windows-1252 bytes,
 // base letters, and the neutral unit, which must trigger nothing.
 #include "encoding/character_unit.h"

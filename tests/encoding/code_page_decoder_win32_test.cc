@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's decoders on Windows, its code pages: which labels name one, their
 // characters at every split (a character cut by a chunk or by a block of the decoder),
 // what they cannot read, and long input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Declarations in the first bytes of markup: the XML declaration, <meta charset> and
 // content="...; charset=...", and the tricky ones.
 #include "encoding/declaration.h"

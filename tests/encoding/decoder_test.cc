@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoder of each kind of encoding: the single-byte ones, the encodings iconv
 // decodes (cut sequences at every position, invalid bytes, stateful encodings), and
 // real UTF-8 documents of this machine decoded without loss.

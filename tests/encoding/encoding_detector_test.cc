@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Detection: the five rules in their order, the edges of the declaration and UTF-8
 // windows, and the same decision however the file is cut into chunks.
 #include "encoding/encoding_detector.h"

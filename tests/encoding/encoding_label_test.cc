@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels: the WHATWG table (whitespace, case), the decision on the replacement labels
 // and x-user-defined, names only iconv knows, and what is refused.
 #include "encoding/encoding_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding and detection driven the way a reader drives them, for the tests: bytes fed
 // in chunks of a given size.
 #pragma once

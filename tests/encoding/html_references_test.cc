@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character references: the generated table of named references, numeric references
 // as HTML reads them (digit overflow included), and writing numeric references.
 #include "encoding/html_references.h"

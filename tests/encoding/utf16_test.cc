@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UTF-16 in both byte orders: pairs, unpaired surrogates, an odd final byte, and code
 // units and pairs cut by chunk boundaries at every position.
 #include <gtest/gtest.h>

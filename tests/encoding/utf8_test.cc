@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UTF-8: encoding every code point, decoding well-formed text, every class of
 // ill-formed input (each byte of it read as its Windows-1252 character), and sequences
 // cut by chunk boundaries at every position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252 and Unicode: the WHATWG index for 0x80 to 0x9F, every byte a character
 // and back, and the characters the code page lacks.
 #include "encoding/windows_1252.h"

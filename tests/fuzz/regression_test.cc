@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every input that fuzzing found troublesome (a crash, a leak, a hang or a slow run),
 // read by each reader and summarised as an HTML and as a text document. The checks
 // are only that each call returns with a sane result; the sanitizer build checks the

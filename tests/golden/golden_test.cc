@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Golden runs of the whole program, one test per case: every NAME.args in this folder
 // holds one command line (a document of this folder and its options, separated by
 // spaces), NAME.expected the exact standard output it must give, NAME.stderr its exact

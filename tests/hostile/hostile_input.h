@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hostile-input tests share, and what differs between the platforms (defined
 // in hostile_input_posix_test.cc and hostile_input_win32_test.cc).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile inputs that only Linux has: a file that its user may not read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile inputs through the real program: each ends with the output the summariser
 // owes it, or a clear message and a defined exit status; none crashes or hangs (a
 // run that does not end within its time limit counts as a hang). What differs between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile inputs that only Windows has: a file that another program holds open without
 // sharing it, and a folder, which the C runtime refuses as it refuses a file it may
 // not read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that are no regular files, where the program expects one: FIFOs, devices and
 // sockets as documents, references, profile file and registry file, and as the
 // converters' input. Each is answered at once: a FIFO without a writer never ends,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many runs at once, each converting a PDF in a private folder of its own below one
 // temporary folder: each prints what it prints alone, and the folder is left empty.
 #include <gtest/gtest.h>

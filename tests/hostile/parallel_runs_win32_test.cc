@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many runs at once on Windows, each converting a document with the stand-in converter
 // in a private folder of its own below one temporary folder: each prints its own
 // summary, and the folder is left empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program started without some of its standard streams, as a host without a
 // console starts it: PDF and Word documents still convert, and what would have gone
 // to a closed stream is lost without harm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "installation/platform_paths.h"
 
 #include <gtest/gtest.h>

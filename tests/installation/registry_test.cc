@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "installation/registry.h"
 
 #include <gtest/gtest.h>

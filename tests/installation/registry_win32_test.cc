@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry on Windows: the keys below Software\Varneth\Tests are imported from
 // registry_win32_test.reg into the registry of the Wine prefix before the tests run.
 #include <gtest/gtest.h>

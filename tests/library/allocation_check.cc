@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts the allocations of the library's summaries against the size of the document:
 // documents with the same sentences, each one made longer and longer, must cost the
 // same number of allocations, in every encoding; only more sentences may cost more. Prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library as an installation gives it to its users: its files, programs of C and
 // C++ built against it with pkg-config and with its CMake package, and the Python
 // module, each giving for real documents exactly what the program prints. The
@@ -151,7 +152,7 @@ TEST_F(InstalledLibrary, LaysOutHeadersLibraryPackageFilesAndModule) {
   EXPECT_TRUE(is_link_to(prefix_ + "/lib/libvarneth.so.1", "libvarneth.so.1.0.0"));
   EXPECT_TRUE(is_link_to(prefix_ + "/lib/libvarneth.so", "libvarneth.so.1"));
   const std::string pc = test::read_file(prefix_ + "/lib/pkgconfig/varneth.pc");
-  EXPECT_EQ(pc.rfind("prefix=${pcfiledir}/../..\n", 0), 0u) << pc;
+  EXPECT_NE(pc.find("\nprefix=${pcfiledir}/../..\n"), std::string::npos) << pc;
   EXPECT_NE(pc.find("\nVersion: " VARNETH_TEST_VERSION "\n"), std::string::npos) << pc;
   const RunResult flags = run("/usr/bin/pkg-config", {"--cflags", "--libs", "varneth"});
   EXPECT_EQ(flags.out, "-I" + prefix_ + "/lib/pkgconfig/../../include -L" + prefix_ +

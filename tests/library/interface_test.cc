@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface as its header promises it: the defaults, what every accessor gives
 // for a failed summary and out of range, each failure with its reason, an empty summary,
 // positions, the NUL character, a sentence cut at the buffer, that nothing is printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's Debian packages, made by `cpack -G DEB` beside the program's: the
 // shared library in the package named after its SONAME, the files to build with in
 // the -dev package, the Python module in its own, each with its copyright file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/library_support.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the library's tests: the documents and option sets they run, what the
 // program prints for them taken apart, and a summary of the library in the same form.
 #pragma once

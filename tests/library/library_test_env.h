@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the library's tests share: an owning handle of a summary, and the environment
 // in which the library finds no installation and takes its own folder, the build
 // folder with the converters, as its data directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files that hold a document's bytes in memory: a stream that reads them in place,
 // and a file of their own that a converter can open as /proc/self/fd/N, either an
 // anonymous memory file or one whose private folder is gone at once.

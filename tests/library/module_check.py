@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Checks of the Python module beyond the program's options: its documentation, the
 kinds of source it takes, its errors, and threads at once. Prints "ok" when every
 check holds; an AssertionError names the one that does not."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library against the program, over real documents and several option sets: the
 // same sentences in the same order, each with the relevance the program prints before
 // it, the same diagnostics; and a document's bytes in memory summarised exactly as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program's options through the Python module, for the tests: summarises PATH and
 prints one line "RELEVANCE<TAB>TEXT" per sentence; a failure prints its reason on
 standard error and exits with status 1. -bEXT reads the file's bytes as a document

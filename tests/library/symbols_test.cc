@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared library as the dynamic linker sees it: its name, the interface of its
 // header and nothing else among its symbols, only the standard library and the C
 // library below it, and no object of its own code in a writable section, which would

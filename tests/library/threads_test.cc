@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many summaries at once through the library: sixteen threads, each on a document of
 // its own (PDF and Word among them, whose converters then run at once), from its file
 // and from its bytes, give exactly what one thread gives.

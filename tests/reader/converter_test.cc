@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // run_converter and ConversionControl on their own: where a converter's output goes,
 // which of our descriptors it gets, and what a cancel ends and removes.
 #include "reader/converter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting on Windows: the private folder beside the converters' output file, and the
 // converter's command line and how it ended, tried with a stand-in converter program.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readers on documents in other encodings than Windows-1252: the encoding each
 // records, the characters a Sentence keeps beside its units, the references beyond the
 // entity table, the limits counted in characters and what the diagnostics say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole documents read through read_document: every fixtures/NAME.expected lists, one
 // per line between '|' bytes, the title ("title|...|", when there is one) and the
 // sentences of the document NAME.htm, NAME.xml or NAME.txt beside it.

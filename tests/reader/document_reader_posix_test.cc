@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // read_document's conversions of PDF and Word documents, with stand-in converters
 // written as shell scripts.
 #include <gtest/gtest.h>

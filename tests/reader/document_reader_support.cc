@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/document_reader_support.h"
 
 #include <memory>

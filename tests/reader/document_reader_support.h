@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // read_document as the tests of the format dispatch and the conversions call it.
 #pragma once
 

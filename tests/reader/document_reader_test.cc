@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // read_document's choice of a reader by the file name extension. The conversions of
 // PDF and Word documents are tried in document_reader_posix_test.cc and
 // document_reader_win32_test.cc.

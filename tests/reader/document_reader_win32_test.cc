@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // read_document's conversions of PDF and Word documents on Windows, with the stand-in
 // converter program (tests/support/stand_in_converter_win32.cc).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the reader tests: a text stream over given bytes, and reading given bytes
 // as a document file with one of the readers.
 #pragma once

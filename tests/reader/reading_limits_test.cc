@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The note a reader records when a limit ends its reading before the end of the file:
 // which limit, and how many bytes of the file were read.
 #include <gtest/gtest.h>

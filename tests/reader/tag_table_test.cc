@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reader/tag_table.h"
 
 #include <gtest/gtest.h>

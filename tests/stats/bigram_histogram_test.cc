@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stats/bigram_histogram.h"
 
 #include <gtest/gtest.h>

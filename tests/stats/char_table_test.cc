@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stats/char_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real German and English prose that the built-in profiles were not built from is
 // classed correctly, with the built-in German comparison profile and with one read
 // from a profile file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stats/language_profile.h"
 
 #include <gtest/gtest.h>

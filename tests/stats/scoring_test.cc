@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stats/scoring.h"
 
 #include <gtest/gtest.h>

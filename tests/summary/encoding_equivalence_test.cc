@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A document gives the same summary in whichever encoding it comes: each Windows-1252
 // document of the fixtures (those in other encodings left out) and of a generated set, written in
 // UTF-8 with its mark, in UTF-16LE with its mark and in UTF-8 without a mark (its declaration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "summary/sentence_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the built program (or any program) as a child process, capturing what it
 // prints, for the tests that check the program from outside.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a program on Windows with CreateProcessA. What it prints goes to two files of
 // a private folder, read once it has ended, so that no pipe can fill up and stall it.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for a converter program on Windows. It writes the command line it was
 // given to "command_line.txt" beside itself, and the kinds of its standard handles
 // (GetFileType: 1 a file, 2 a character device such as NUL, 0 none) to "handles.txt";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/summarize_call.h"
 
 #include <cstdio>

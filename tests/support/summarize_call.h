@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One call of summarize with named arguments, for the tests and fuzz targets that call
 // the pipeline directly: each field defaults to what the front end passes for a plain
 // `-n5` run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Documents and histograms built directly for the tests, without a reader.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests need of the platform beyond the C++ library: this process's
 // environment, which the programs it starts inherit, pipes, and what a file name may
 // hold.

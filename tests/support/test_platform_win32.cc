@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // _putenv_s changes the C runtime's copy of the environment and the system's, which
 // GetTempPathA and the programs started read.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* libvarneth: the Varneth summariser as a library. Given a document (HTML, XML, plain
  * text, PDF or Word 97-2003) and optionally a reference document, it finds the
  * sentences most typical of it, each with a relevance percentage: exactly those that
