@@ -11,6 +11,7 @@
 //
 // Whatever the file is, reading it ends at once: only a regular file is read, at most
 // its first MiB, and a line longer than 64 KiB matches nothing.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -31,8 +32,14 @@ constexpr std::size_t MAX_LINE_BYTES = std::size_t{64} << 10;
 std::string read_head(const std::string& path) {
   const FilePtr file = open_for_reading(path.c_str());
   if (file == nullptr) return "";
-  std::string text(MAX_FILE_BYTES + 1, '\0');
-  text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+  // Read in blocks, so that a file of a few hundred bytes costs a buffer of its size.
+  std::string text;
+  char block[4096];
+  std::size_t got;
+  while (text.size() <= MAX_FILE_BYTES &&
+         (got = std::fread(block, 1, sizeof block, file.get())) > 0) {
+    text.append(block, std::min(got, MAX_FILE_BYTES + 1 - text.size()));
+  }
   if (text.size() > MAX_FILE_BYTES) {
     const std::size_t last_end = text.rfind('\n', MAX_FILE_BYTES - 1);
     text.resize(last_end == std::string::npos ? 0 : last_end + 1);
