@@ -45,6 +45,13 @@ std::optional<TextStream> open_document(Document& document, const char* path, Fi
   return input;
 }
 
+void note_end_mark(const Document& document, const TextStream& input, Diagnostics* diagnostics) {
+  if (input.mark_ending() == 0) return;
+  record_note(diagnostics, document.path +
+                               ": read up to the end-of-file mark (byte 26) at character " +
+                               std::to_string(input.mark_ending()) + "; the rest is ignored");
+}
+
 bool read_as_windows_1252(const Document& document) {
   return document.encoding == builtin_encoding(EncodingKind::windows_1252).name;
 }

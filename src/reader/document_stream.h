@@ -30,6 +30,10 @@ std::optional<TextStream> open_document(Document& document, const char* path, Fi
                                         FileKind kind, const Encoding* chosen,
                                         Diagnostics* diagnostics);
 
+// Records in `diagnostics` (unless null) that the end-of-file mark ended the reading of
+// `input` before the end of its file.
+void note_end_mark(const Document& document, const TextStream& input, Diagnostics* diagnostics);
+
 // Whether the Document was read as Windows-1252, byte for byte.
 bool read_as_windows_1252(const Document& document);
 

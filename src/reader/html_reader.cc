@@ -296,6 +296,7 @@ int16_t read_html_file(Document& document, const char* path, FilePtr file,
   PendingText pending(document, MAX_BOUNDARIES, input->decoded());
   HtmlPass pass{document, *input, variant, *buffers, pending, input->decoded()};
   read_markup(pass, diagnostics);
+  note_end_mark(document, *input, diagnostics);
   pending.close();
   return 1;
 }

@@ -97,6 +97,7 @@ int16_t read_text(Document& document, const Encoding* chosen, Diagnostics* diagn
   PendingText pending(document, MAX_BOUNDARIES, input->decoded());
   TextPass pass{pending, *input};
   read_lines(pass, diagnostics);
+  note_end_mark(document, *input, diagnostics);
   pending.close();
   return 1;
 }

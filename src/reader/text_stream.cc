@@ -101,8 +101,11 @@ int TextStream::get_slowly() {
 int TextStream::take_special() {
   const unsigned char unit = units_[next_++];
   if (unit == END_OF_FILE_MARK) {
-    // The mark ends the input for good, whatever follows it.
+    // The mark ends the input for good, whatever follows it; whether anything does is
+    // kept for the note that says so.
     stopped_ = true;
+    const std::size_t at = position();
+    if (next_ < count_ || refill()) mark_ending_ = at;
     plain_end_ = 0;
     return END_OF_INPUT;
   }

@@ -104,6 +104,10 @@ class TextStream {
   // or END_OF_INPUT when the input ends first.
   int skip_to(unsigned char unit);
 
+  // Where the end mark ended the input, counted as position() counts it (from 1), when
+  // anything followed the mark in the file; else 0.
+  std::size_t mark_ending() const { return mark_ending_; }
+
   // The encoding the file is read in, and the rule that chose it.
   const EncodingDecision& decision() const { return decision_; }
   // Whether the file is decoded into characters: read in any encoding but
@@ -155,6 +159,7 @@ class TextStream {
   std::size_t plain_end_ = 0;
   std::size_t held_plain_end_ = 0;
   bool stopped_ = false;  // the end mark was met
+  std::size_t mark_ending_ = 0;
   int pushed_back_ = END_OF_INPUT;
   int unit_ = 0;  // of a file read as Windows-1252: the unit get returned last
   EncodingDecision decision_;

@@ -62,6 +62,11 @@ const std::string LIMIT_5000 = "more than 5000 possible sentence ends; the rest 
 const std::string LIMIT_4000 = "more than 4000 possible sentence ends; the rest is ignored";
 const std::string LIMIT_TEXT = "99999 bytes of text without a sentence end; the rest is ignored";
 const std::string NO_SENTENCE = "no sentence found in the document";
+std::string mark_at(int character) {
+  return "read up to the end-of-file mark (byte 26) at character " + std::to_string(character) +
+         "; the rest is ignored";
+}
+
 const std::string CUT = "the summary is cut short at the 64000-byte limit of the output";
 
 // No file is named like a device of Windows ("nul.txt" is the device NUL there).
@@ -71,9 +76,9 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
   // clang-format off
   const Case cases[] = {
       {"binary bytes as text", "binary.txt", random_bytes(200000, 1), all, "Anzahl ", false,
-       {}, 0},
+       {mark_at(74)}, 0},
       {"binary bytes as HTML", "binary.htm", random_bytes(200000, 2), all, "Anzahl ", false,
-       {}, 0},
+       {mark_at(87)}, 0},
       {"NUL bytes inside text", "nuls.txt", std::string("Ein Satz\0mit NUL. Noch ein\0 Satz.", 33),
        all, "Anzahl 2\n" + HEADING + std::string("Ein Satz\0mit NUL.\n\nNoch ein\0 Satz.\n", 35),
        true, {}, 0},
@@ -81,7 +86,7 @@ TEST(HostileInput, EveryDocumentGetsItsOutput) {
        all, "Anzahl 2\n" + HEADING + std::string("Ein\0Satz hier.\n\nZwei\0 S\xE4tze.\n", 29),
        true, {}, 0},
       {"a byte 26 ends the document", "sub.txt", "Erster Satz hier. Zweiter\x1a Satz danach.", all,
-       "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n", true, {}, 0},
+       "Anzahl 2\n" + HEADING + "Erster Satz hier.\n\nZweiter\n", true, {mark_at(26)}, 0},
       {"only whitespace", "blank.txt", repeat(" \t\r\n\n\v\f", 5000), all, NO_SUMMARY, true,
        {"read only the first 17505 bytes: " + LIMIT_5000, NO_SENTENCE}, 1},
       {"200 KB without a sentence end, as text", "run-on.txt", repeat("wort ", 40000), all,

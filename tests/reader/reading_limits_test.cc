@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The note a reader records when a limit ends its reading before the end of the file:
-// which limit, and how many bytes of the file were read.
+// which limit, and how many bytes of the file were read; and the end-of-file mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,15 @@ TEST(ReadingLimits, EachReaderNotesTheLimitThatEndedItsReading) {
       {"a PDF conversion", ReaderKind::pdf_html, repeat("<p>Ein Satz", 4500),
        "read only the first 44003 bytes of its HTML conversion: more than 4000 possible "
        "sentence ends; the rest is ignored"},
+      // The end-of-file mark, counted among the characters before CR LF becomes LF;
+      // a mark at the very end leaves nothing out.
+      {"text with a mark", ReaderKind::text, "Ein Satz.\r\nNoch einer.\x1a Und mehr.",
+       "read up to the end-of-file mark (byte 26) at character 23; the rest is ignored"},
+      {"text ending in a mark", ReaderKind::text, "Ein Satz.\r\nNoch einer.\x1a", ""},
+      {"HTML with a mark in a tag", ReaderKind::html, "<p>Ein Satz.<b\x1a>Noch mehr.",
+       "read up to the end-of-file mark (byte 26) at character 15; the rest is ignored"},
+      {"a mark after a chunk", ReaderKind::text, run_on.substr(0, 70000) + ".\x1a.",
+       "read up to the end-of-file mark (byte 26) at character 70002; the rest is ignored"},
   };
   for (const Case& c : cases) {
     const test::ReadResult read = test::read_bytes(c.kind, c.bytes);
