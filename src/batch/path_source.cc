@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace varneth::batch {
@@ -22,7 +21,6 @@ PathSource::PathSource(std::vector<std::string> paths, std::optional<std::string
     : paths_(std::move(paths)), list_name_(std::move(list)), separator_(separator) {}
 
 PathSource::~PathSource() {
-  std::free(line_);
   if (list_ != nullptr && list_ != stdin) std::fclose(list_);
 }
 
@@ -38,20 +36,45 @@ bool PathSource::open(std::string& error) {
   return true;
 }
 
-bool PathSource::next_listed(std::string& path) {
+PathSource::Listed PathSource::read_entry(std::string& path) {
+  path.clear();
+  bool too_long = false;
+  int c;
+  while ((c = std::getc(list_)) != EOF && c != static_cast<unsigned char>(separator_)) {
+    if (path.size() < MAX_LISTED_PATH) {
+      path += static_cast<char>(c);
+    } else {
+      too_long = true;
+    }
+  }
+  if (c == EOF && std::ferror(list_)) {
+    read_error_ = (list_name_ == "-" ? std::string("standard input") : *list_name_) +
+                  ": cannot read the list: " + std::strerror(errno);
+    return Listed::end;
+  }
+  // A list written on Windows ends its lines in CR LF.
+  if (separator_ == '\n' && !too_long && !path.empty() && path.back() == '\r') path.pop_back();
+  if (too_long) return Listed::too_long;
+  if (c == EOF && path.empty()) return Listed::end;
+  return Listed::path;
+}
+
+bool PathSource::next_listed(WalkEntry& entry) {
   while (list_ != nullptr) {
     if (list_may_wait_ && before_waiting_) before_waiting_();
-    const ssize_t length = getdelim(&line_, &line_capacity_, separator_, list_);
-    if (length < 0) {
-      if (std::ferror(list_)) {
-        read_error_ = (list_name_ == "-" ? std::string("standard input") : *list_name_) +
-                      ": cannot read the list: " + std::strerror(errno);
-      }
-      return false;
+    std::string path;
+    switch (read_entry(path)) {
+      case Listed::end:
+        return false;
+      case Listed::too_long:
+        entry = {path, path.substr(0, 60) + "...: a listed path longer than " +
+                           std::to_string(MAX_LISTED_PATH) + " bytes is not read"};
+        return true;
+      case Listed::path:
+        if (path.empty()) continue;
+        entry = {path, ""};
+        return true;
     }
-    path.assign(line_, static_cast<std::size_t>(length));
-    if (!path.empty() && path.back() == separator_) path.pop_back();
-    if (!path.empty()) return true;
   }
   return false;
 }
@@ -60,17 +83,13 @@ bool PathSource::next(WalkEntry& entry) {
   for (;;) {
     if (walk_ && walk_->next(entry)) return true;
     walk_.reset();
-    std::string path;
     if (next_path_ < paths_.size()) {
-      path = paths_[next_path_++];
-    } else if (!next_listed(path)) {
+      entry = {paths_[next_path_++], ""};
+    } else if (!next_listed(entry)) {
       return false;
     }
-    if (!is_folder(path)) {
-      entry = {path, ""};
-      return true;
-    }
-    walk_.emplace(path);
+    if (!entry.error.empty() || !is_folder(entry.path)) return true;
+    walk_.emplace(entry.path);
   }
 }
 

@@ -2,7 +2,8 @@
 // The paths to summarise, one at a time and in order: the PATHs of the command line,
 // then those of the list file; a folder among them stands for the documents below it
 // (batch/folder_walk.h). The list is read as it arrives, so a pipe works as it
-// streams, and nothing is collected.
+// streams, and nothing is collected; a listed path is read up to the longest a path
+// can be, however long its line.
 #pragma once
 
 #include <cstdio>
@@ -39,7 +40,16 @@ class PathSource {
   void before_waiting(std::function<void()> hook) { before_waiting_ = std::move(hook); }
 
  private:
-  bool next_listed(std::string& path);
+  // The list's longest path; PATH_MAX less its NUL.
+  static constexpr std::size_t MAX_LISTED_PATH = 4095;
+  enum class Listed { path, too_long, end };
+
+  // Reads the list's next entry into `path`, without its separator, nor the CR before
+  // a LF; of an entry longer than MAX_LISTED_PATH only the first bytes are kept and
+  // the rest is skipped unread. `end` at the end of the list or after a read error.
+  Listed read_entry(std::string& path);
+  // The next path of the list that is not empty, or a failed entry for one too long.
+  bool next_listed(WalkEntry& entry);
 
   std::vector<std::string> paths_;
   std::size_t next_path_ = 0;
@@ -48,8 +58,6 @@ class PathSource {
   std::FILE* list_ = nullptr;
   bool list_may_wait_ = false;
   std::function<void()> before_waiting_;
-  char* line_ = nullptr;
-  std::size_t line_capacity_ = 0;
   std::optional<FolderWalk> walk_;
   std::string read_error_;
 };

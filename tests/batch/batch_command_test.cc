@@ -124,6 +124,23 @@ TEST(BatchCommand, SeveralDocumentsStandUnderHeadersAsHeadPrintsThem) {
   }
 }
 
+// A listed path is read only as far as a path can be long: a longer line is a failed
+// document, and the list goes on after it.
+TEST(BatchCommand, TakesAPathTooLongAsAFailedDocument) {
+  const TempDir dir;
+  const std::string list = dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE + "\n");
+  const RunResult result = run_batch_command({"--json", "--files-from", list});
+  EXPECT_EQ(result.status, 1);
+  const std::vector<nlohmann::json> objects = json_lines(result.out);
+  ASSERT_EQ(objects.size(), 2u) << result.out.substr(0, 200);
+  EXPECT_EQ(objects[0]["ok"], false);
+  EXPECT_EQ(objects[0]["path"].get<std::string>().size(), 4095u);
+  EXPECT_EQ(objects[0]["error"],
+            std::string(60, 'x') + "...: a listed path longer than 4095 bytes is not read");
+  EXPECT_EQ(objects[1]["path"], KAFFEE);
+  EXPECT_EQ(objects[1]["ok"], true);
+}
+
 TEST(BatchCommand, ReadsTheListFileInEveryForm) {
   const TempDir dir;
   const std::string odd =
@@ -135,9 +152,11 @@ TEST(BatchCommand, ReadsTheListFileInEveryForm) {
     std::vector<std::string> args;
     std::vector<std::string> paths;
   };
+  const std::string crlf = dir.write("crlf", KAFFEE + "\r\n\r\n" + LIGHTHOUSES + "\r\n");
   const std::vector<ListCase> cases = {
       {{"--files-from", lines, HONEYBEES}, {HONEYBEES, KAFFEE, LIGHTHOUSES}},
       {{"-0", "--files-from", nul, HONEYBEES}, {HONEYBEES, KAFFEE, odd, LIGHTHOUSES}},
+      {{"--files-from", crlf}, {KAFFEE, LIGHTHOUSES}},
   };
   for (const ListCase& c : cases) {
     std::vector<std::string> args = {"--json"};
