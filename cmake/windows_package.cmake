@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
-# the registry file to import (its "Path" a placeholder, see the README), an empty
+# the registry file to import (its "Path" a placeholder, see doc/windows.md), an empty
 # data directory Deskmind\ for converter programs and a varneth.de, and the manual
 # as text. The converters are not built for Windows.
 find_program(VARNETH_GROFF groff REQUIRED)
