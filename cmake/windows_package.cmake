@@ -2,7 +2,9 @@
 # `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
 # the registry file to import (its "Path" a placeholder, see doc/windows.md), an empty
 # data directory Deskmind\ for converter programs and a varneth.de, and the manual
-# as text. The converters are not built for Windows.
+# as text, the licence and the third-party notices. The converters are not built for
+# Windows. The two texts get the names LICENSE.txt and THIRD-PARTY-NOTICES.txt, which
+# Windows opens in a text editor with a double click.
 find_program(VARNETH_GROFF groff REQUIRED)
 set(VARNETH_MANUAL_TEXT ${PROJECT_BINARY_DIR}/Varneth-Summarizer.txt)
 add_custom_command(
@@ -18,6 +20,9 @@ add_custom_target(manual_text ALL DEPENDS ${VARNETH_MANUAL_TEXT})
 install(FILES ${VARNETH_MANUAL_TEXT} DESTINATION .)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows_registry.reg DESTINATION . RENAME registry.reg)
 install(DIRECTORY DESTINATION Deskmind)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md DESTINATION .
+        RENAME THIRD-PARTY-NOTICES.txt)
 
 set(CPACK_PACKAGE_NAME "Varneth-Summarizer")
 set(CPACK_PACKAGE_VENDOR "Varneth")

@@ -15,7 +15,8 @@ string(REGEX REPLACE "[^/\n]+-win64/" "" listing "${listing}")  # the top folder
 string(STRIP "${listing}" listing)
 string(REPLACE "\n" ";" entries "${listing}")
 list(SORT entries)
-set(expected "Deskmind/;Varneth-Summarizer.txt;bin/;bin/Varneth-Summarizer.exe;registry.reg")
+set(expected Deskmind/ LICENSE.txt THIRD-PARTY-NOTICES.txt Varneth-Summarizer.txt bin/
+             bin/Varneth-Summarizer.exe registry.reg)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "the package holds ${entries}, not ${expected}")
 endif()
