@@ -74,6 +74,13 @@ TEST(DocbookReader, ReadsListsTablesAndEntities) {
       {"<book><informaltable><tgroup cols='2'><tbody><row><entry>Cell a</entry>"
        "<entry>Cell b</entry></row></tbody></tgroup></informaltable></book>",
        "title: \np: Cell a\np: Cell b\n"},
+      {"<book><informaltable><tgroup cols='1'><tbody><row><entry>\nFirst line\n"
+       "of one cell\n</entry></row></tbody></tgroup></informaltable></book>",
+       "title: \np: First line\np: of one cell\n"},
+      {"<book><chapter><para>Contents</para><para>Visits 1</para><para>Hours 2</para>"
+       "</chapter><chapter><title>Visits</title><orderedlist><listitem><para>Hall</para>"
+       "</listitem></orderedlist><para>Hours</para><para>Hall 3</para></chapter></book>",
+       "title: \nh1: Visits\np: Hall\nh1: Hours\np: Hall 3\n"},
       {"<book><para>Gr&#252;&#xDF;e &quot;x&quot; &apos;y&apos; &nope; &#xZZ; z</para></book>",
        "title: \np: Gr\xFC\xDF"
        "e \"x\" 'y' z\n"},
