@@ -50,6 +50,7 @@ constexpr std::string_view INDEX_TITLES[] = {
 constexpr std::size_t MAX_ENTRY_TITLE = 150;  // bytes before the page number
 constexpr std::size_t MAX_INDEX_TERM = 100;
 constexpr std::size_t MIN_UNTITLED_INDEX = 5;  // entries of an index without its title
+constexpr std::size_t MIN_INDEX_LETTERS = 3;   // first letters of its terms
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -112,6 +113,26 @@ std::size_t page_number_length(std::string_view text) {
   return digits || is_roman(word) ? word.size() : 0;
 }
 
+// Whether the text holds the end of a sentence: a full stop after a lower-case letter,
+// then a space ("It rose. Then", but not "Chapter 1. Overview" or "8.1. Setup").
+bool has_sentence_end(std::string_view text) {
+  for (std::size_t dot = text.find(". "); dot != std::string_view::npos;
+       dot = text.find(". ", dot + 1)) {
+    if (dot > 0 && is_letter(text[dot - 1]) && to_lower(text[dot - 1]) == text[dot - 1]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The length of the page number that ends an index entry's text: after a space, a
+// comma or the dash of a range, never after a full stop (3.5 is a version, no page).
+std::size_t index_page_length(std::string_view text) {
+  const std::size_t number = page_number_length(text);
+  if (number == 0 || number == text.size()) return 0;
+  return text[text.size() - number - 1] == '.' ? 0 : number;
+}
+
 // The title of a contents entry "Title 12" or "Title ..... xii"; none when the text is
 // no such entry.
 std::optional<std::string_view> contents_entry_title(std::string_view text) {
@@ -123,7 +144,7 @@ std::optional<std::string_view> contents_entry_title(std::string_view text) {
   if (title.empty() || title.size() > MAX_ENTRY_TITLE) return std::nullopt;
   if (std::none_of(title.begin(), title.end(), is_letter)) return std::nullopt;
   if (title.back() == ',' || title.back() == ';') return std::nullopt;
-  if (title.find(". ") != std::string_view::npos) return std::nullopt;  // sentences, not a title
+  if (has_sentence_end(title)) return std::nullopt;
   return title;
 }
 
@@ -135,14 +156,15 @@ bool is_index_entry(std::string_view text) {
   for (;;) {
     if (text.ends_with(" ff.") || text.ends_with(" f."))
       text.remove_suffix(text.ends_with("ff.") ? 4 : 3);
-    const std::size_t number = page_number_length(text);
+    const std::size_t number = index_page_length(text);
     if (number == 0) break;
     text.remove_suffix(number);
     numbers = true;
-    if (!text.empty() && (text.back() == '-' || text.back() == '\x96')) {
+    if (text.back() == '-' || text.back() == '\x96') {
       text.remove_suffix(1);
-      if (page_number_length(text) == 0) return false;
-      text.remove_suffix(page_number_length(text));
+      const std::size_t first = index_page_length(text);
+      if (first == 0) return false;
+      text.remove_suffix(first);
     }
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (text.empty() || text.back() != ',') break;
@@ -150,8 +172,7 @@ bool is_index_entry(std::string_view text) {
   }
   while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.remove_suffix(1);
   return numbers && !text.empty() && text.size() <= MAX_INDEX_TERM &&
-         std::any_of(text.begin(), text.end(), is_letter) &&
-         text.find(". ") == std::string_view::npos;
+         std::any_of(text.begin(), text.end(), is_letter) && !has_sentence_end(text);
 }
 
 // A heading's or an entry's title compared without a leading section number, case
@@ -169,10 +190,11 @@ std::string comparable(std::string_view title) {
   return out;
 }
 
-// Blocks that can hold navigation: paragraphs and list items outside tables and notes.
+// Blocks that can be an entry: paragraphs outside lists, tables and notes. Word and
+// LibreOffice write the entries of their contents and indexes as such paragraphs; a list
+// under "Contents" is more often what a box contains.
 bool can_be_entry(const DocBlock& block) {
-  return block.block.heading_level == 0 &&
-         (block.place == DocPlace::body || block.place == DocPlace::list_item);
+  return block.block.heading_level == 0 && block.place == DocPlace::body;
 }
 
 class NavigationFinder {
@@ -206,7 +228,7 @@ class NavigationFinder {
     }
     if (first.place == DocPlace::body && is_titled(first.block, INDEX_TITLES)) {
       const std::size_t end = index_end(pos + 1);
-      if (end > pos + 1) return end;
+      if (end - pos > 2) return end;
     }
     const std::size_t contents = contents_end(pos);
     if (contents - pos >= 2 && names_headings(pos, contents) >= 2) {
@@ -242,15 +264,16 @@ class NavigationFinder {
     return count;
   }
 
-  // Index terms from `begin` to `end` in the order of their first letters.
+  // Index terms from `begin` to `end` in the order of their first letters, of which
+  // there are at least three (a run of lines that all begin alike is no index).
   bool is_alphabetical(std::size_t begin, std::size_t end) const {
-    char previous = 0;
+    std::string firsts;
     for (std::size_t pos = begin; pos < end; ++pos) {
       const char first = to_lower(blocks_[pos].block.text[0]);
-      if (first < previous) return false;
-      previous = first;
+      if (!firsts.empty() && first < firsts.back()) return false;
+      if (firsts.empty() || first != firsts.back()) firsts += first;
     }
-    return true;
+    return firsts.size() >= MIN_INDEX_LETTERS;
   }
 
   // Notes the titles of the entries from `begin` to `end`; returns `end`.

@@ -23,6 +23,8 @@ constexpr std::string_view INLINE_ELEMENTS[] = {
 // Elements whose text is not document text.
 constexpr std::string_view METADATA_ELEMENTS[] = {"articleinfo", "bookinfo"};
 
+constexpr std::string_view PICTURE = "[pic]";
+
 // Elements after whose end antiword loses a heading that follows at once.
 constexpr std::string_view LIST_AND_TABLE_ELEMENTS[] = {"informaltable", "itemizedlist",
                                                         "orderedlist"};
@@ -202,10 +204,21 @@ class DocbookReader {
   }
 
   void add_block(int level, std::string_view utf8) {
-    std::string text = join_lines({utf8_to_cp1252(utf8)});
+    std::string text = join_lines({utf8_to_cp1252(without_pictures(utf8))});
     if (text.empty()) return;
     context().out->push_back({{level, std::move(text)}, place(), after_list_or_table_});
     after_list_or_table_ = false;
+  }
+
+  // antiword writes "[pic]" where a picture was; it is no text of the document.
+  static std::string without_pictures(std::string_view text) {
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t picture = std::min(text.find(PICTURE, pos), text.size());
+      out.append(text.substr(pos, picture - pos));
+      pos = picture + PICTURE.size();
+    }
+    return out;
   }
 
   static std::vector<std::string> lines_of(std::string_view text) {

@@ -26,7 +26,8 @@ DocBlock block(std::string text) {
 std::string describe(const std::vector<HtmlBlock>& blocks) {
   std::string text;
   for (const HtmlBlock& b : blocks) {
-    text += b.heading_level == 0 ? std::string("p") : "h" + std::to_string(b.heading_level);
+    text += b.heading_level == 0 ? 'p' : 'h';
+    if (b.heading_level != 0) text += static_cast<char>('0' + b.heading_level);
     text.append(": ").append(b.text).append("\n");
   }
   return text;
@@ -40,7 +41,7 @@ TEST(DocNavigation, LeavesOutContentsAndIndexesAndKeepsTheBody) {
   };
   const Case cases[] = {
       {"contents under a title, with and without leaders, roman page numbers",
-       {"p: Table of Contents:", "p: Preface . . . . . . vii", "p: 1 The harbour 1",
+       {"p: Table of Contents:", "p: Preface . . . . . . vii", "p: Chapter 1. The harbour 1",
         "p: 1.1 The wall\x85\x85\x85 3", "h1: The harbour", "p: Body."},
        "h1: The harbour\np: Body.\n"},
       {"a list of figures and a German contents page",
@@ -62,16 +63,21 @@ TEST(DocNavigation, LeavesOutContentsAndIndexesAndKeepsTheBody) {
        {"p: Body.", "p: anchor, 2", "p: buoy, 3", "p: compass, 1", "p: customs, 1, 2",
         "p: pilots, 4"},
        "p: Body.\n"},
-      {"body that ends in numbers: one line under a title, unsorted, in a table or with "
-       "sentences",
+      {"body that ends in numbers: one line under a title, unsorted, in a table or a list, "
+       "with sentences, versions, or five lines of two first letters",
        {"h3: Contents", "p: Ship, cargo and duty for every year from 1921 to 1939",
         "p: Each page holds one week.", "p: Storms 1921", "p: Floods 1930", "td: April 10",
         "td: May 12", "p: Index", "p: It rose. Then it fell to 12", "p: zinc, 4", "p: lead, 3",
-        "p: iron, 2", "p: gold, 1", "p: salt, 5"},
+        "p: iron, 2", "p: gold, 1", "p: salt, 5", "p: Register", "p: brass, 2",
+        "p: Inhalt:", "li: Schrauben 12",
+        "li: D\xFC"
+        "bel 12"},
        "h3: Contents\np: Ship, cargo and duty for every year from 1921 to 1939\n"
        "p: Each page holds one week.\np: Storms 1921\np: Floods 1930\np: April 10\n"
        "p: May 12\np: Index\np: It rose. Then it fell to 12\np: zinc, 4\np: lead, 3\n"
-       "p: iron, 2\np: gold, 1\np: salt, 5\n"},
+       "p: iron, 2\np: gold, 1\np: salt, 5\np: Register\np: brass, 2\np: Inhalt:\n"
+       "p: Schrauben 12\np: D\xFC"
+       "bel 12\n"},
       {"a heading that antiword gave as a paragraph after a list, named by the contents",
        {"p: Contents", "p: Visits 1", "p: Opening hours 2", "h2: Visits", "li: Start in the hall",
         "+p: Opening hours", "p: Closed on Mondays.", "li: End in the cellar", "+p: Not a heading"},

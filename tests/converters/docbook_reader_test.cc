@@ -86,6 +86,8 @@ TEST(DocbookReader, ReadsListsTablesAndEntities) {
        "e \"x\" 'y' z\n"},
       {"<book><para>Line one\n  and\tline two </para><!-- <para>hidden</para> --></book>",
        "title: \np: Line one and line two\n"},
+      {"<book><para>[pic]</para><para>A map[pic] of the [pic]coast</para></book>",
+       "title: \np: A map of the coast\n"},
       {"<book><para>Cut short &amp", "title: \np: Cut short\n"},
       {"<book><para>Open tag <emphasis", "title: \np: Open tag\n"},
       {"<book><sect1><title>Outside a chapter</title></sect1><sect5><title>Deep</title>"
