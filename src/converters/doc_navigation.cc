@@ -211,7 +211,9 @@ class NavigationFinder {
       const std::size_t end = navigation_end(pos);
       std::fill(dropped.begin() + static_cast<std::ptrdiff_t>(pos),
                 dropped.begin() + static_cast<std::ptrdiff_t>(end), true);
-      pos = std::max(end, pos + 1);
+      // A run of entries that is no navigation as a whole is passed over as a whole, so
+      // that a document of many such lines is read in one pass.
+      pos = end > pos ? end : std::max({pos + 1, contents_end(pos), index_end(pos)});
     }
     return with_headings_restored(dropped);
   }

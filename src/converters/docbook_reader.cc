@@ -108,20 +108,20 @@ class DocbookReader {
     std::vector<DocBlock>* out;
   };
 
+  // Reads the text up to the next tag. Entities are looked for in that text alone, so
+  // that a long document without them is still read in one pass.
   std::size_t read_text(std::string_view xml, std::size_t pos) {
     const std::size_t end = std::min(xml.find('<', pos), xml.size());
+    const std::string_view chunk = xml.substr(pos, end - pos);
     std::string& text = context().text;
-    while (pos < end) {
-      const std::size_t amp = std::min(xml.find('&', pos), end);
-      text.append(xml.substr(pos, amp - pos));
-      if (amp == end) break;
-      const std::size_t semicolon = xml.find(';', amp);
-      if (semicolon == std::string_view::npos || semicolon > end) {
-        pos = end;
-        break;
-      }
-      append_entity(text, xml.substr(amp + 1, semicolon - amp - 1));
-      pos = semicolon + 1;
+    for (std::size_t at = 0; at < chunk.size();) {
+      const std::size_t amp = std::min(chunk.find('&', at), chunk.size());
+      text.append(chunk.substr(at, amp - at));
+      if (amp == chunk.size()) break;
+      const std::size_t semicolon = chunk.find(';', amp);
+      if (semicolon == std::string_view::npos) break;
+      append_entity(text, chunk.substr(amp + 1, semicolon - amp - 1));
+      at = semicolon + 1;
     }
     return end;
   }

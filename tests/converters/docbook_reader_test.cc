@@ -88,6 +88,8 @@ TEST(DocbookReader, ReadsListsTablesAndEntities) {
        "title: \np: Line one and line two\n"},
       {"<book><para>[pic]</para><para>A map[pic] of the [pic]coast</para></book>",
        "title: \np: A map of the coast\n"},
+      {"<book><para>Tom &amp Jerry</para><para>Yes; no</para></book>",
+       "title: \np: Tom\np: Yes; no\n"},
       {"<book><para>Cut short &amp", "title: \np: Cut short\n"},
       {"<book><para>Open tag <emphasis", "title: \np: Open tag\n"},
       {"<book><sect1><title>Outside a chapter</title></sect1><sect5><title>Deep</title>"
