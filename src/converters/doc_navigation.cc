@@ -269,9 +269,9 @@ class NavigationFinder {
   // Index terms from `begin` to `end` in the order of their first letters, of which
   // there are at least three (a run of lines that all begin alike is no index).
   bool is_alphabetical(std::size_t begin, std::size_t end) const {
-    std::string firsts;
+    std::basic_string<unsigned char> firsts;
     for (std::size_t pos = begin; pos < end; ++pos) {
-      const char first = to_lower(blocks_[pos].block.text[0]);
+      const auto first = static_cast<unsigned char>(to_lower(blocks_[pos].block.text[0]));
       if (!firsts.empty() && first < firsts.back()) return false;
       if (firsts.empty() || first != firsts.back()) firsts += first;
     }
