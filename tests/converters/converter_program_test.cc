@@ -194,7 +194,12 @@ TEST(ConverterProgram, LeavesOutContentsAndIndexAndKeepsItemsAndCellsAsBlocks) {
         test::run_installed(*installation, {converter_fixture("museum.html"), option});
     EXPECT_EQ(from_doc.status, 0);
     EXPECT_EQ(from_doc.out, from_html.out) << option;
-    EXPECT_EQ(from_doc.err, from_html.err) << option;
+    // The notes name each its own document.
+    std::string doc_err = from_doc.err;
+    for (std::size_t at; (at = doc_err.find("museum.doc")) != std::string::npos;) {
+      doc_err.replace(at, 10, "museum.html");
+    }
+    EXPECT_EQ(doc_err, from_html.err) << option;
   }
 }
 
