@@ -18,6 +18,8 @@ constexpr double SHORT_LINE = 0.15;          // of the column width left free at
 constexpr double INDENT = 0.03;              // of the column width
 constexpr double SAME_COLUMN = 0.05;         // of the page width, between left edges
 constexpr int MAX_HEADING_LEVEL = 6;
+constexpr double WORD_GAP = 0.15;  // of the font size: a space between words
+constexpr double CELL_GAP = 1.5;   // of the font size: the gap between two cells
 
 struct Line {
   std::string text;
@@ -59,13 +61,33 @@ bool is_placed(const TextWord& word) {
          std::isfinite(word.bottom) && std::isfinite(word.font_size);
 }
 
+// Whether the page shows a gap between two words of a line that the PDF library did
+// not take for a space: a section number and its title, words in different fonts.
+bool shows_gap(const TextWord& previous, const TextWord& word) {
+  return !previous.space_after && word.left - previous.right > WORD_GAP * word.font_size;
+}
+
+// Whether `word`, which goes on to the right of `previous` on its height, starts a
+// line of its own: the next cell of a table, where the PDF library starts a line
+// after a wide gap. A section number and its title, which it also takes for two
+// lines, stay one.
+bool starts_cell(const TextWord& previous, const TextWord& word) {
+  return word.line_start && word.left - previous.right > CELL_GAP * word.font_size;
+}
+
+// The page's lines: a word goes on the line of the one before when it stands to the
+// right of it on about the same height, and not after the wide gap of a table.
 std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
   std::vector<Line> lines;
   const TextWord* previous = nullptr;
-  for (const TextWord& word : page.words) {
+  for (std::size_t i = 0; i < page.words.size(); ++i) {
+    const TextWord& word = page.words[i];
     if (!is_placed(word)) continue;
-    if (previous == nullptr || !continues_line(lines.back(), word, *previous)) {
+    if (previous == nullptr || !continues_line(lines.back(), word, *previous) ||
+        starts_cell(*previous, word)) {
       lines.push_back(start_line(word, index));
+    } else if (word.line_start || shows_gap(*previous, word)) {
+      lines.back().text += ' ';
     }
     add_word(lines.back(), word);
     previous = &word;

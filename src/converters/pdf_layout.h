@@ -19,6 +19,8 @@ struct TextWord {
   double bottom;
   double font_size;
   bool space_after;
+  bool line_start = false;  // the first word of a line as the PDF library found it
+  bool linked = false;      // inside a link to a place in the same document
 };
 
 struct PageWords {
