@@ -27,22 +27,48 @@ std::string squeeze(const std::string& line) {
   return out;
 }
 
-// Whether the hyphen ending `text` splits one word that goes on at `next`; the hyphen
-// is removed when it does.
-bool take_line_end_hyphen(std::string& text, const std::string& next) {
+bool is_upper(unsigned char c) { return is_letter(c) && !is_lower(c); }
+
+// How a line ending in `text` goes on at the line `next`.
+enum class Join {
+  space,     // a space between them
+  word,      // one word: the hyphen at the end is a break, taken out
+  compound,  // a compound word: the hyphen stays, no space
+};
+
+// Whether the word before the final hyphen of `text` is all capitals.
+bool capitals_before_hyphen(const std::string& text) {
+  std::size_t start = text.size() - 1;
+  while (start > 0 && is_letter(static_cast<unsigned char>(text[start - 1]))) --start;
+  for (std::size_t i = start; i + 1 < text.size(); ++i) {
+    if (!is_upper(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
+
+// Whether `next` starts with two capitals, or is one capital alone.
+bool starts_with_capitals(const std::string& next) {
+  const auto first = static_cast<unsigned char>(next[0]);
+  const auto second = next.size() > 1 ? static_cast<unsigned char>(next[1]) : ' ';
+  return is_upper(first) && (is_upper(second) || !is_letter(second));
+}
+
+// How the hyphen ending `text` joins it to `next`: a soft hyphen always breaks one
+// word; a '-' after a letter does when the next line starts in lower case ("eve-"
+// "ning") or both parts are capitals ("OP-" "TIONAL"), and joins a compound when a
+// capital follows a word in lower case ("Shell-" "Befehle").
+Join line_end_join(const std::string& text, const std::string& next) {
   const std::size_t size = text.size();
-  if (size == 0) return false;
+  if (size == 0) return Join::space;
   const auto last = static_cast<unsigned char>(text[size - 1]);
-  if (last == SOFT_HYPHEN) {
-    text.pop_back();
-    return true;
+  if (last == SOFT_HYPHEN) return Join::word;
+  if (last != '-' || size < 2 || !is_letter(static_cast<unsigned char>(text[size - 2]))) {
+    return Join::space;
   }
-  if (last == '-' && size >= 2 && is_letter(static_cast<unsigned char>(text[size - 2])) &&
-      is_lower(static_cast<unsigned char>(next[0]))) {
-    text.pop_back();
-    return true;
-  }
-  return false;
+  const auto first = static_cast<unsigned char>(next[0]);
+  if (is_lower(first)) return Join::word;
+  if (!is_upper(first)) return Join::space;
+  return capitals_before_hyphen(text) && starts_with_capitals(next) ? Join::word : Join::compound;
 }
 
 }  // namespace
@@ -52,7 +78,11 @@ std::string join_lines(const std::vector<std::string>& lines) {
   for (const std::string& raw : lines) {
     const std::string line = squeeze(raw);
     if (line.empty()) continue;
-    if (!text.empty() && !take_line_end_hyphen(text, line)) text += ' ';
+    if (!text.empty()) {
+      const Join join = line_end_join(text, line);
+      if (join == Join::word) text.pop_back();
+      if (join == Join::space) text += ' ';
+    }
     text += line;
   }
   std::erase(text, static_cast<char>(SOFT_HYPHEN));

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <string_view>
 
+#include "converters/navigation.h"
 #include "converters/paragraph_join.h"
 #include "converters/running_lines.h"
 
@@ -45,8 +47,20 @@ Line start_line(const TextWord& word, std::size_t page) {
   return {"", word.left, word.top, word.right, word.bottom, word.font_size, page, 0, 0, 0};
 }
 
+// The text of a line's first word without the mark of a footnote that the PDF library
+// glues to it ("3Bei" "Bei"): digits, then a capital and a lower-case letter.
+std::string first_word_text(const std::string& text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 3 || digits + 1 >= text.size()) return text;
+  const auto capital = static_cast<unsigned char>(text[digits]);
+  const auto next = static_cast<unsigned char>(text[digits + 1]);
+  const bool word_follows = capital >= 'A' && capital <= 'Z' && next >= 'a' && next <= 'z';
+  return word_follows ? text.substr(digits) : text;
+}
+
 void add_word(Line& line, const TextWord& word) {
-  line.text += word.text;
+  line.text += line.text.empty() ? first_word_text(word.text) : word.text;
   if (word.space_after) line.text += ' ';
   line.left = std::min(line.left, word.left);
   line.right = std::max(line.right, word.right);
@@ -78,11 +92,12 @@ bool starts_cell(const TextWord& previous, const TextWord& word) {
 // The page's lines: a word goes on the line of the one before when it stands to the
 // right of it on about the same height, and not after the wide gap of a table.
 std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
+  const std::vector<bool> navigation = navigation_words(page);
   std::vector<Line> lines;
   const TextWord* previous = nullptr;
   for (std::size_t i = 0; i < page.words.size(); ++i) {
     const TextWord& word = page.words[i];
-    if (!is_placed(word)) continue;
+    if (!is_placed(word) || navigation[i]) continue;
     if (previous == nullptr || !continues_line(lines.back(), word, *previous) ||
         starts_cell(*previous, word)) {
       lines.push_back(start_line(word, index));
@@ -211,14 +226,21 @@ bool starts_indented(const Line& line, const Line& previous) {
   return line.left > previous.column_left + indent && line.left > previous.left + indent;
 }
 
+// A line that starts with a bullet: an item of a list, a block of its own.
+bool is_list_item(const Line& line) {
+  static constexpr std::string_view BULLETS = "\x95\xB7";
+  return line.text.size() > 2 && BULLETS.find(line.text[0]) != std::string_view::npos &&
+         line.text[1] == ' ';
+}
+
 // Whether `line` starts a new heading or paragraph after `previous`.
 bool starts_block(const Line& line, const Line& previous, double pitch) {
   if (line.level != previous.level) return true;
   const bool flows_down = line.page == previous.page && line.top > previous.top;
-  if (!flows_down) return line.level != 0 || ends_short(previous);
+  if (!flows_down) return line.level != 0 || ends_short(previous) || is_list_item(line);
   if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
   if (line.level != 0) return false;
-  return ends_short(previous) || starts_indented(line, previous);
+  return ends_short(previous) || starts_indented(line, previous) || is_list_item(line);
 }
 
 }  // namespace

@@ -51,9 +51,21 @@ std::string text_string(const GooString* text) {
 }
 
 std::string word_text(const ::TextWord& word) {
-  std::string out;
-  for (int i = 0; i < word.getLength(); ++i) append_cp1252(out, *word.getChar(i));
-  return out;
+  std::u32string glyphs;
+  for (int i = 0; i < word.getLength(); ++i) glyphs += static_cast<char32_t>(*word.getChar(i));
+  return glyphs_to_cp1252(glyphs);
+}
+
+// TeX sets the copyright sign as a "c" and a circle drawn over it, which poppler may
+// take for a word of its own.
+bool is_lone_circle(const ::TextWord& word) {
+  return word.getLength() == 1 && *word.getChar(0) == 0x20DD;
+}
+
+void enclose_last_letter(std::string& text) {
+  if (text.empty()) return;
+  if (text.back() == 'c' || text.back() == 'C') text.back() = '\xA9';
+  if (text.back() == 'r' || text.back() == 'R') text.back() = '\xAE';
 }
 
 // A box in the text page's coordinates: points from the top left of the crop box.
@@ -96,6 +108,10 @@ void add_words(const TextOutputDev& text, const std::vector<Box>& links, PageWor
         for (const ::TextWord* word = line->getWords(); word; word = word->getNext()) {
           double left = 0, top = 0, right = 0, bottom = 0;
           word->getBBox(&left, &top, &right, &bottom);
+          if (is_lone_circle(*word) && !page.words.empty()) {
+            enclose_last_letter(page.words.back().text);
+            continue;
+          }
           const bool linked = inside_link(links, (left + right) / 2, (top + bottom) / 2);
           page.words.push_back({word_text(*word), left, top, right, bottom, word->getFontSize(),
                                 word->getSpaceAfter(), first, linked});

@@ -21,9 +21,19 @@ struct Candidate {
   double top;
 };
 
-// The text with each run of digits as '#', ASCII letters in lower case and no spaces,
-// so that "Page 3 of 12" and "page 4 of 12" share a key.
+// Whether the text is a page number in lower-case Roman numerals ("xxiv"), as the
+// front matter of a book is numbered.
+bool is_roman_number(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.find_first_not_of("ivxlc ", first) > last;
+}
+
+// The text with each run of digits, or a number in Roman numerals, as '#', ASCII letters in lower
+// case and no spaces, so that "Page 3 of 12" and "page 4 of 12" share a key.
 std::string repeat_key(const std::string& text) {
+  if (is_roman_number(text)) return "#";
   std::string key;
   for (const char c : text) {
     if (is_ascii_digit(c)) {

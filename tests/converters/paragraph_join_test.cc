@@ -21,8 +21,11 @@ TEST(ParagraphJoin, JoinsLinesAndRejoinsHyphenatedWords) {
        "die Bockwindm\xFC"
        "hlen"},
       {{"wurde ge-", "\xE4ndert"}, "wurde ge\xE4ndert"},  // lower-case umlaut goes on
-      {{"Nord-", "Ostsee"}, "Nord- Ostsee"},              // capital: a hyphenated compound
-      {{"pages 3-", "5"}, "pages 3- 5"},                  // no letter before, no letter after
+      {{"Nord-", "Ostsee"}, "Nord-Ostsee"},               // capital: a hyphenated compound
+      {{"die Shell-", "Befehle"}, "die Shell-Befehle"},
+      {{"is OP-", "TIONAL here"}, "is OPTIONAL here"},  // capitals on both sides: one word
+      {{"the API-", "Aufruf"}, "the API-Aufruf"},       // a capital, then lower case
+      {{"pages 3-", "5"}, "pages 3- 5"},                // no letter before, no letter after
       {{"a - ", "b"}, "a - b"},
       {{"M\xFChl\xAD", "Steine"}, "M\xFChlSteine"},        // soft hyphen: always one word
       {{"Ton\xADleiter und Takt"}, "Tonleiter und Takt"},  // an inner soft hyphen goes

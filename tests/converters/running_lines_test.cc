@@ -47,6 +47,9 @@ TEST(RunningLines, FindsHeadersFootersAndPageNumbers) {
             (Texts{"Review", "Page 1 of 3", "Review", "Page 2 of 3", "Review", "Page 3 of 3"}));
   EXPECT_EQ(running_texts({page("", "1", 8), page("", "2", 8), page("", "3", 8)}),
             (Texts{"1", "2", "3"}));
+  // The front matter's page numbers in Roman numerals, with a blank page's beside one.
+  EXPECT_EQ(running_texts({page("", "xxiii", 8), page("", "xxiv xxv", 8), page("", "xxvi", 8)}),
+            (Texts{"xxiii", "xxiv xxv", "xxvi"}));
   // Alternate pages may carry different headers; each recurs on half the pages.
   EXPECT_EQ(running_texts({page("Book", "", 8), page("Chapter", "", 8), page("Book", "", 8),
                            page("Chapter", "", 8)}),
