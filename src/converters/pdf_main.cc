@@ -11,6 +11,8 @@
 // and on each page, or it fails; it takes the pages' text up to 2,000,000 words or
 // 32 MiB, far more than the summariser reads of a document, and leaves out the rest.
 #include <ErrorCodes.h>
+#include <GfxFont.h>
+#include <GfxState.h>
 #include <GlobalParams.h>
 #include <Link.h>
 #include <PDFDoc.h>
@@ -20,6 +22,7 @@
 #include <goo/GooString.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -67,6 +70,32 @@ void enclose_last_letter(std::string& text) {
   if (text.back() == 'c' || text.back() == 'C') text.back() = '\xA9';
   if (text.back() == 'r' || text.back() == 'R') text.back() = '\xAE';
 }
+
+// poppler's text output, which also knows the TeX glyph names that poppler does not
+// map to characters.
+class GlyphTextOutput : public TextOutputDev {
+ public:
+  GlyphTextOutput() : TextOutputDev(nullptr, false, 0, false, false) {}
+  void drawChar(GfxState* state, double x, double y, double dx, double dy, double origin_x,
+                double origin_y, CharCode code, int bytes, const Unicode* u, int length) override {
+    const Unicode named = tex_glyph(state, code);
+    if (named != 0) {
+      TextOutputDev::drawChar(state, x, y, dx, dy, origin_x, origin_y, code, bytes, &named, 1);
+      return;
+    }
+    TextOutputDev::drawChar(state, x, y, dx, dy, origin_x, origin_y, code, bytes, u, length);
+  }
+
+ private:
+  // The character of a glyph of a simple font by its name: the circle that TeX draws
+  // over a "c" for the copyright sign.
+  static Unicode tex_glyph(const GfxState* state, CharCode code) {
+    const std::shared_ptr<GfxFont>& font = state->getFont();
+    if (!font || font->isCIDFont() || code > 255) return 0;
+    const char* name = static_cast<const Gfx8BitFont*>(font.get())->getCharName(code);
+    return name != nullptr && std::strcmp(name, "circlecopyrt") == 0 ? 0x20DD : 0;
+  }
+};
 
 // A box in the text page's coordinates: points from the top left of the crop box.
 struct Box {
@@ -139,7 +168,7 @@ PageWords read_page(PDFDoc& pdf, TextOutputDev& output, int number) {
 
 // The words of the pages, from the first on as far as one conversion takes them.
 std::vector<PageWords> read_pages(PDFDoc& pdf) {
-  TextOutputDev output(nullptr, false, 0, false, false);
+  GlyphTextOutput output;
   TextBudget budget{MAX_WORDS, MAX_TEXT_MIB << 20};
   std::vector<PageWords> pages;
   for (int i = 1; output.isOk() && i <= pdf.getNumPages(); ++i) {
