@@ -363,6 +363,20 @@ INSTANTIATE_TEST_SUITE_P(ConverterProgram, PdfLayoutRule, testing::ValuesIn(LAYO
                            return info.param.name;
                          });
 
+TEST(ConverterProgram, ShowConversionPrintsThePageInUtf8AndPassesFailuresOn) {
+  const std::string tool = std::string(VARNETH_SOURCE_DIR) + "/tools/show-conversion";
+  const RunResult shown =
+      run_program(tool, {tool, "--converter", PDF, converter_fixture("german.pdf")});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("<h1>Die Windm\xC3\xBChlen am Niederrhein</h1>"), std::string::npos);
+  const RunResult failed =
+      run_program(tool, {tool, "--converter", PDF, converter_fixture("corrupt.pdf")});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, "");
+  EXPECT_EQ(failed.err, "vrncvpdf.exe: " + converter_fixture("corrupt.pdf") +
+                            " is not a readable PDF document\n");
+}
+
 TEST(ConverterProgram, TakesArgumentsThatLookLikeOptionsAsPaths) {
   for (const auto& [program, fixture, name] :
        {std::tuple{PDF, "english.pdf", "-x.pdf"}, std::tuple{DOC, "english.doc", "-x.doc"}}) {
