@@ -16,6 +16,54 @@ bool is_letter(unsigned char c) {
          c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F;
 }
 
+char lower(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
+  return static_cast<char>(c);
+}
+
+bool is_letter_at(const std::string& text, std::size_t i) {
+  return i < text.size() && is_letter(static_cast<unsigned char>(text[i]));
+}
+
+// The letters of `text` that end just before `end`, in lower case.
+std::string letters_before(const std::string& text, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && is_letter_at(text, start - 1)) --start;
+  std::string out;
+  for (std::size_t i = start; i < end; ++i) out += lower(static_cast<unsigned char>(text[i]));
+  return out;
+}
+
+// The letters of `text` from `start` on, in lower case.
+std::string letters_from(const std::string& text, std::size_t start) {
+  std::string out;
+  for (std::size_t i = start; is_letter_at(text, i); ++i) {
+    out += lower(static_cast<unsigned char>(text[i]));
+  }
+  return out;
+}
+
+void learn_word(HyphenVocabulary& vocabulary, const std::string& word) {
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (is_letter_at(word, i) && !is_letter_at(word, i + 1)) {
+      vocabulary.words.insert(letters_before(word, i + 1));
+    }
+    if (word[i] == '-' && is_letter_at(word, i - 1) && is_letter_at(word, i + 1)) {
+      vocabulary.compounds.insert(letters_before(word, i) + '-' + letters_from(word, i + 1));
+    }
+  }
+}
+
+// Whether the document writes the word broken at the end of `text` as a compound with
+// its hyphen, and never without it.
+bool is_known_compound(const HyphenVocabulary& vocabulary, const std::string& text,
+                       const std::string& next) {
+  const std::string before = letters_before(text, text.size() - 1);
+  const std::string after = letters_from(next, 0);
+  return vocabulary.compounds.count(before + '-' + after) != 0 &&
+         vocabulary.words.count(before + after) == 0;
+}
+
 // The line without leading and trailing spaces, each inner run of spaces made one.
 std::string squeeze(const std::string& line) {
   std::string out;
@@ -57,7 +105,8 @@ bool starts_with_capitals(const std::string& next) {
 // word; a '-' after a letter does when the next line starts in lower case ("eve-"
 // "ning") or both parts are capitals ("OP-" "TIONAL"), and joins a compound when a
 // capital follows a word in lower case ("Shell-" "Befehle").
-Join line_end_join(const std::string& text, const std::string& next) {
+Join line_end_join(const std::string& text, const std::string& next,
+                   const HyphenVocabulary* vocabulary) {
   const std::size_t size = text.size();
   if (size == 0) return Join::space;
   const auto last = static_cast<unsigned char>(text[size - 1]);
@@ -66,20 +115,33 @@ Join line_end_join(const std::string& text, const std::string& next) {
     return Join::space;
   }
   const auto first = static_cast<unsigned char>(next[0]);
-  if (is_lower(first)) return Join::word;
+  if (is_lower(first)) {
+    const bool compound = vocabulary != nullptr && is_known_compound(*vocabulary, text, next);
+    return compound ? Join::compound : Join::word;
+  }
   if (!is_upper(first)) return Join::space;
   return capitals_before_hyphen(text) && starts_with_capitals(next) ? Join::word : Join::compound;
 }
 
 }  // namespace
 
-std::string join_lines(const std::vector<std::string>& lines) {
+void learn_words(HyphenVocabulary& vocabulary, const std::string& line) {
+  std::size_t start = line.find_first_not_of(' ');
+  while (start != std::string::npos) {
+    const std::size_t end = line.find(' ', start);
+    if (end == std::string::npos) break;  // the last word
+    learn_word(vocabulary, line.substr(start, end - start));
+    start = line.find_first_not_of(' ', end);
+  }
+}
+
+std::string join_lines(const std::vector<std::string>& lines, const HyphenVocabulary* vocabulary) {
   std::string text;
   for (const std::string& raw : lines) {
     const std::string line = squeeze(raw);
     if (line.empty()) continue;
     if (!text.empty()) {
-      const Join join = line_end_join(text, line);
+      const Join join = line_end_join(text, line, vocabulary);
       if (join == Join::word) text.pop_back();
       if (join == Join::space) text += ' ';
     }

@@ -250,12 +250,17 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   assign_levels(lines);
   for (std::size_t p = 0; p < lines.size(); ++p) assign_columns(lines[p], pages[p].width);
   const double pitch = line_pitch(lines);
+  HyphenVocabulary vocabulary;
+  for (const auto& page : lines) {
+    for (const Line& line : page) learn_words(vocabulary, line.text);
+  }
 
   std::vector<HtmlBlock> blocks;
   std::vector<std::string> block_lines;
   const Line* previous = nullptr;
   auto flush = [&] {
-    if (previous != nullptr) blocks.push_back({previous->level, join_lines(block_lines)});
+    if (previous != nullptr)
+      blocks.push_back({previous->level, join_lines(block_lines, &vocabulary)});
     block_lines.clear();
   };
   for (const auto& page : lines) {

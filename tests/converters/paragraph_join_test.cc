@@ -39,5 +39,22 @@ TEST(ParagraphJoin, JoinsLinesAndRejoinsHyphenatedWords) {
   }
 }
 
+TEST(ParagraphJoin, KeepsTheHyphenOfACompoundThatTheDocumentWritesElsewhere) {
+  HyphenVocabulary vocabulary;
+  learn_words(vocabulary, "unpack package-version/ here and a non-standard lens");
+  learn_words(vocabulary, "the evening and a re-entry but reentry too");
+  learn_words(vocabulary, "never learnt: the last word counts not as a non-stop");
+  const std::string cases[][3] = {
+      {"into the package-", "version/ folder", "into the package-version/ folder"},
+      {"a non-", "standard lamp", "a non-standard lamp"},
+      {"every eve-", "ning", "every evening"},  // no compound known
+      {"a re-", "entry", "a reentry"},          // the word is known without the hyphen too
+      {"a non-", "stop run", "a nonstop run"},  // learnt only from a line's last word
+  };
+  for (const auto& [line, next, joined] : cases) {
+    EXPECT_EQ(join_lines({line, next}, &vocabulary), joined);
+  }
+}
+
 }  // namespace
 }  // namespace varneth::convert
