@@ -147,9 +147,28 @@ double body_size(const std::vector<std::vector<Line>>& pages) {
   return best;
 }
 
+// The mark that starts the text of a footnote, set in type smaller than the body's
+// ("2 Falls Sie ..."): its number goes, as the marks in the body text have no place in
+// a summary either.
+void drop_footnote_mark(Line& line, double body) {
+  if (size_key(line.font_size) >= body) return;
+  std::size_t digits = 0;
+  while (digits < line.text.size() && line.text[digits] >= '0' && line.text[digits] <= '9') {
+    ++digits;
+  }
+  if (digits == 0 || digits > 3 || digits + 1 >= line.text.size() || line.text[digits] != ' ')
+    return;
+  const auto next = static_cast<unsigned char>(line.text[digits + 1]);
+  if ((next >= 'A' && next <= 'Z') || (next >= 0xC0 && next <= 0xDE))
+    line.text.erase(0, digits + 1);
+}
+
 // Gives every line its heading level: 0 for text, 1 for the largest heading size.
 void assign_levels(std::vector<std::vector<Line>>& pages) {
   const double body = body_size(pages);
+  for (auto& page : pages) {
+    for (Line& line : page) drop_footnote_mark(line, body);
+  }
   std::vector<double> sizes;
   for (const auto& page : pages) {
     for (const Line& line : page) {

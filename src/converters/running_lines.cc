@@ -12,8 +12,10 @@
 namespace varneth::convert {
 namespace {
 
-constexpr std::size_t EDGE_LINES = 3;  // lines looked at at the top and the bottom
-constexpr double SAME_HEIGHT = 0.03;   // of the page height
+constexpr std::size_t EDGE_LINES = 3;     // lines looked at at the top and the bottom
+constexpr double SAME_HEIGHT = 0.03;      // of the page height
+constexpr std::size_t CHAPTER_PAGES = 3;  // pages that a chapter's running head spans
+constexpr std::size_t CHAPTER_SPAN = 4;   // pages before and after, for alternating heads
 
 struct Candidate {
   std::size_t page;
@@ -76,6 +78,27 @@ std::map<std::string, std::vector<Candidate>> candidates_by_key(
   return by_key;
 }
 
+// Marks the candidates of one key that recur at about their height on CHAPTER_PAGES
+// pages close together, as the running head of one chapter does: on the candidate's
+// page or within CHAPTER_SPAN pages of it.
+void mark_chapter_heads(std::vector<Candidate> candidates,
+                        std::vector<std::vector<PageLine>>& pages) {
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.page < b.page; });
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const Candidate& one = candidates[i];
+    while (candidates[first].page + CHAPTER_SPAN < one.page) ++first;
+    std::set<std::size_t> near_pages;
+    for (std::size_t k = first; k < candidates.size(); ++k) {
+      if (candidates[k].page > one.page + CHAPTER_SPAN) break;
+      if (std::fabs(candidates[k].top - one.top) <= SAME_HEIGHT)
+        near_pages.insert(candidates[k].page);
+    }
+    if (near_pages.size() >= CHAPTER_PAGES) pages[one.page][one.line].running = true;
+  }
+}
+
 // Marks the candidates of one key that recur at about their height on `needed` pages.
 void mark_recurring(std::vector<Candidate>& candidates, std::size_t needed,
                     std::vector<std::vector<PageLine>>& pages) {
@@ -88,6 +111,7 @@ void mark_recurring(std::vector<Candidate>& candidates, std::size_t needed,
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (counts[i] >= needed) pages[candidates[i].page][candidates[i].line].running = true;
   }
+  mark_chapter_heads(candidates, pages);
 }
 
 bool holds_text(const PageLine& line) {
