@@ -82,11 +82,11 @@ bool shows_gap(const TextWord& previous, const TextWord& word) {
 }
 
 // Whether `word`, which goes on to the right of `previous` on its height, starts a
-// line of its own: the next cell of a table, where the PDF library starts a line
-// after a wide gap. A section number and its title, which it also takes for two
-// lines, stay one.
+// line of its own: the next cell of a table or the description after the term of a
+// list, after a wide gap. A section number and its title, which the PDF library may
+// take for two lines, stay one.
 bool starts_cell(const TextWord& previous, const TextWord& word) {
-  return word.line_start && word.left - previous.right > CELL_GAP * word.font_size;
+  return word.left - previous.right > CELL_GAP * word.font_size;
 }
 
 // The page's lines: a word goes on the line of the one before when it stands to the
