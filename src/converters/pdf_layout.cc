@@ -20,8 +20,10 @@ constexpr double SHORT_LINE = 0.15;          // of the column width left free at
 constexpr double INDENT = 0.03;              // of the column width
 constexpr double SAME_COLUMN = 0.05;         // of the page width, between left edges
 constexpr int MAX_HEADING_LEVEL = 6;
-constexpr double WORD_GAP = 0.15;  // of the font size: a space between words
-constexpr double CELL_GAP = 1.5;   // of the font size: the gap between two cells
+constexpr std::size_t MIN_PARAGRAPH_STARTS = 5;  // to tell whether first lines are indented
+constexpr double INDENTED_SHARE = 0.2;           // of the paragraph starts
+constexpr double WORD_GAP = 0.15;                // of the font size: a space between words
+constexpr double CELL_GAP = 1.5;                 // of the font size: the gap between two cells
 
 struct Line {
   std::string text;
@@ -245,6 +247,31 @@ bool starts_indented(const Line& line, const Line& previous) {
   return line.left > previous.column_left + indent && line.left > previous.left + indent;
 }
 
+// Starts left of the line before: the next entry of a list whose entries hang, their
+// first lines left of the others.
+bool starts_outdented(const Line& line, const Line& previous) {
+  return line.left < previous.left - INDENT * previous.column_width();
+}
+
+// Whether the document indents the first lines of its paragraphs: a fifth at least of
+// the text lines after a short one start indented, or there are too few such lines to
+// tell. Where it does not, an indented line after a full one goes on the entry of a
+// list with hanging lines, and the entry after it starts left of it.
+bool indents_first_lines(const std::vector<std::vector<Line>>& pages) {
+  std::size_t starts = 0, indented = 0;
+  for (const auto& page : pages) {
+    for (std::size_t i = 1; i < page.size(); ++i) {
+      const Line& a = page[i - 1];
+      const Line& b = page[i];
+      if (a.level != 0 || b.level != 0 || b.top <= a.top || !ends_short(a)) continue;
+      ++starts;
+      indented += starts_indented(b, a);
+    }
+  }
+  return starts < MIN_PARAGRAPH_STARTS ||
+         static_cast<double>(indented) >= INDENTED_SHARE * static_cast<double>(starts);
+}
+
 // A line that starts with a bullet: an item of a list, a block of its own.
 bool is_list_item(const Line& line) {
   static constexpr std::string_view BULLETS = "\x95\xB7";
@@ -253,13 +280,15 @@ bool is_list_item(const Line& line) {
 }
 
 // Whether `line` starts a new heading or paragraph after `previous`.
-bool starts_block(const Line& line, const Line& previous, double pitch) {
+bool starts_block(const Line& line, const Line& previous, double pitch, bool indents) {
   if (line.level != previous.level) return true;
   const bool flows_down = line.page == previous.page && line.top > previous.top;
   if (!flows_down) return line.level != 0 || ends_short(previous) || is_list_item(line);
   if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
   if (line.level != 0) return false;
-  return ends_short(previous) || starts_indented(line, previous) || is_list_item(line);
+  const bool new_entry =
+      indents ? starts_indented(line, previous) : starts_outdented(line, previous);
+  return ends_short(previous) || new_entry || is_list_item(line);
 }
 
 }  // namespace
@@ -269,6 +298,7 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   assign_levels(lines);
   for (std::size_t p = 0; p < lines.size(); ++p) assign_columns(lines[p], pages[p].width);
   const double pitch = line_pitch(lines);
+  const bool indents = indents_first_lines(lines);
   HyphenVocabulary vocabulary;
   for (const auto& page : lines) {
     for (const Line& line : page) learn_words(vocabulary, line.text);
@@ -284,7 +314,7 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   };
   for (const auto& page : lines) {
     for (const Line& line : page) {
-      if (previous != nullptr && starts_block(line, *previous, pitch)) flush();
+      if (previous != nullptr && starts_block(line, *previous, pitch, indents)) flush();
       block_lines.push_back(line.text);
       previous = &line;
     }
