@@ -46,22 +46,33 @@ std::string letters_from(const std::string& text, std::size_t start) {
 void learn_word(HyphenVocabulary& vocabulary, const std::string& word) {
   for (std::size_t i = 0; i < word.size(); ++i) {
     if (is_letter_at(word, i) && !is_letter_at(word, i + 1)) {
-      vocabulary.words.insert(letters_before(word, i + 1));
+      std::string letters = letters_before(word, i + 1);
+      if (vocabulary.wanted.count(letters) != 0) vocabulary.words.insert(std::move(letters));
     }
     if (word[i] == '-' && is_letter_at(word, i - 1) && is_letter_at(word, i + 1)) {
-      vocabulary.compounds.insert(letters_before(word, i) + '-' + letters_from(word, i + 1));
+      std::string joined = letters_before(word, i) + letters_from(word, i + 1);
+      if (vocabulary.wanted.count(joined) != 0) vocabulary.compounds.insert(std::move(joined));
     }
   }
+}
+
+// The word that a '-' after a letter at the end of `text` breaks, going on at `next`,
+// in lower case without the hyphen; empty when there is none.
+std::string broken_word(const std::string& text, const std::string& next) {
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos || end == 0 || text[end] != '-' || !is_letter_at(text, end - 1))
+    return "";
+  const std::size_t start = next.find_first_not_of(' ');
+  if (start == std::string::npos || !is_letter_at(next, start)) return "";
+  return letters_before(text, end) + letters_from(next, start);
 }
 
 // Whether the document writes the word broken at the end of `text` as a compound with
 // its hyphen, and never without it.
 bool is_known_compound(const HyphenVocabulary& vocabulary, const std::string& text,
                        const std::string& next) {
-  const std::string before = letters_before(text, text.size() - 1);
-  const std::string after = letters_from(next, 0);
-  return vocabulary.compounds.count(before + '-' + after) != 0 &&
-         vocabulary.words.count(before + after) == 0;
+  const std::string word = broken_word(text, next);
+  return vocabulary.compounds.count(word) != 0 && vocabulary.words.count(word) == 0;
 }
 
 // The line without leading and trailing spaces, each inner run of spaces made one.
@@ -125,7 +136,14 @@ Join line_end_join(const std::string& text, const std::string& next,
 
 }  // namespace
 
+void want_broken_word(HyphenVocabulary& vocabulary, const std::string& line,
+                      const std::string& next) {
+  std::string word = broken_word(line, next);
+  if (!word.empty()) vocabulary.wanted.insert(std::move(word));
+}
+
 void learn_words(HyphenVocabulary& vocabulary, const std::string& line) {
+  if (vocabulary.wanted.empty()) return;
   std::size_t start = line.find_first_not_of(' ');
   while (start != std::string::npos) {
     const std::size_t end = line.find(' ', start);

@@ -8,16 +8,23 @@
 
 namespace varneth::convert {
 
-// The words that a document writes within its lines, where no line end breaks them:
-// which hyphenated compounds it holds ("package-version", "non-standard") and which
-// words. Letters in lower case; a compound is the letters on either side of one
-// hyphen.
+// What a document writes within its lines, where no line end breaks them, of the
+// words that it breaks at a hyphen at a line end: whether it writes them as compounds
+// with their hyphen ("package-version", "non-standard") or as one word. Each word in
+// lower-case letters, without the hyphen.
 struct HyphenVocabulary {
-  std::unordered_set<std::string> compounds;
-  std::unordered_set<std::string> words;
+  std::unordered_set<std::string> wanted;     // the words broken at line ends
+  std::unordered_set<std::string> compounds;  // of them, those written with the hyphen
+  std::unordered_set<std::string> words;      // and those written without it
 };
 
-// Adds the words of `line` but its last, which a line end may have broken.
+// Adds the word that `line` breaks at a hyphen at its end and `next` goes on with to
+// the wanted ones, if it breaks one.
+void want_broken_word(HyphenVocabulary& vocabulary, const std::string& line,
+                      const std::string& next);
+
+// Takes note of the wanted words in `line`, but for its last word, which a line end
+// may have broken.
 void learn_words(HyphenVocabulary& vocabulary, const std::string& line);
 
 // Joins `lines` with single spaces. A word hyphenated at a line end is rejoined: a

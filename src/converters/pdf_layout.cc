@@ -279,6 +279,22 @@ bool is_list_item(const Line& line) {
          line.text[1] == ' ';
 }
 
+// What the document writes of the words that it breaks at a hyphen at a line end.
+HyphenVocabulary hyphen_vocabulary(const std::vector<std::vector<Line>>& pages) {
+  HyphenVocabulary vocabulary;
+  const Line* previous = nullptr;
+  for (const auto& page : pages) {
+    for (const Line& line : page) {
+      if (previous != nullptr) want_broken_word(vocabulary, previous->text, line.text);
+      previous = &line;
+    }
+  }
+  for (const auto& page : pages) {
+    for (const Line& line : page) learn_words(vocabulary, line.text);
+  }
+  return vocabulary;
+}
+
 // Whether `line` starts a new heading or paragraph after `previous`.
 bool starts_block(const Line& line, const Line& previous, double pitch, bool indents) {
   if (line.level != previous.level) return true;
@@ -299,10 +315,7 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   for (std::size_t p = 0; p < lines.size(); ++p) assign_columns(lines[p], pages[p].width);
   const double pitch = line_pitch(lines);
   const bool indents = indents_first_lines(lines);
-  HyphenVocabulary vocabulary;
-  for (const auto& page : lines) {
-    for (const Line& line : page) learn_words(vocabulary, line.text);
-  }
+  const HyphenVocabulary vocabulary = hyphen_vocabulary(lines);
 
   std::vector<HtmlBlock> blocks;
   std::vector<std::string> block_lines;

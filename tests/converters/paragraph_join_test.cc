@@ -41,6 +41,13 @@ TEST(ParagraphJoin, JoinsLinesAndRejoinsHyphenatedWords) {
 
 TEST(ParagraphJoin, KeepsTheHyphenOfACompoundThatTheDocumentWritesElsewhere) {
   HyphenVocabulary vocabulary;
+  for (const auto& [line, next] : {std::pair{"into the package-", "version/ folder"},
+                                   {"a non-", "standard lamp"},
+                                   {"every eve-", "ning"},
+                                   {"a re-", "entry"},
+                                   {"a non-", "stop run"}}) {
+    want_broken_word(vocabulary, line, next);
+  }
   learn_words(vocabulary, "unpack package-version/ here and a non-standard lens");
   learn_words(vocabulary, "the evening and a re-entry but reentry too");
   learn_words(vocabulary, "never learnt: the last word counts not as a non-stop");
