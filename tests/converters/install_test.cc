@@ -138,7 +138,8 @@ TEST(Install, DebianPackageHoldsTheSameLayout) {
   EXPECT_EQ(contents.out.find("/tmp"), std::string::npos) << contents.out;
 
   const RunResult info = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", package, "Depends"});
-  EXPECT_NE(info.out.find("libpoppler-cpp"), std::string::npos) << info.out;
+  // The PDF converter links poppler's own library (libpopplerNNN), not its C++ wrapper.
+  EXPECT_TRUE(std::regex_search(info.out, std::regex("libpoppler[0-9]+ "))) << info.out;
   EXPECT_NE(info.out.find("antiword"), std::string::npos) << info.out;
   // varneth links the library.
   EXPECT_NE(info.out.find("libvarneth1 (= " VARNETH_TEST_VERSION ")"), std::string::npos)
