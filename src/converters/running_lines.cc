@@ -134,8 +134,14 @@ void keep_some_text(std::vector<std::vector<PageLine>>& pages) {
 
 void mark_running_lines(std::vector<std::vector<PageLine>>& pages) {
   const std::size_t needed = std::max<std::size_t>(2, (pages.size() + 1) / 2);
-  for (auto& [key, candidates] : candidates_by_key(pages))
-    mark_recurring(candidates, needed, pages);
+  for (auto& [key, candidates] : candidates_by_key(pages)) {
+    if (key == "#" && pages.size() > 1) {
+      // A line of page numbers alone at the edge of a page, wherever it stands.
+      for (const Candidate& one : candidates) pages[one.page][one.line].running = true;
+    } else {
+      mark_recurring(candidates, needed, pages);
+    }
+  }
   keep_some_text(pages);
 }
 

@@ -54,6 +54,11 @@ TEST(RunningLines, FindsHeadersFootersAndPageNumbers) {
   EXPECT_EQ(running_texts({page("Book", "", 8), page("Chapter", "", 8), page("Book", "", 8),
                            page("Chapter", "", 8)}),
             (Texts{"Book", "Chapter", "Book", "Chapter"}));
+  // A page number alone at the edge of one page of four: a blank page's, or one that
+  // stands elsewhere on the title pages.
+  EXPECT_EQ(
+      running_texts({page("", "ii iii", 8), page("", "", 8), page("", "", 8), page("", "", 8)}),
+      (Texts{"ii iii"}));
   // A chapter's running head on its three pages of ten.
   std::vector<std::vector<PageLine>> book;
   for (int n = 1; n <= 10; ++n) book.push_back(page(n <= 3 ? "CHAPTER 5. BASICS" : "", "", 8));
