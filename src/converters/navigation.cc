@@ -141,27 +141,13 @@ Kind kind_of(const PageWords& page, const Row& row) {
   return Kind::text;
 }
 
-std::string lower_text(const PageWords& page, const Row& row) {
+std::string row_text(const PageWords& page, const Row& row) {
   std::string text;
   for (const std::size_t i : row.words) {
     if (!text.empty()) text += ' ';
-    for (const char c : page.words[i].text) text += ascii_lower(c);
+    text += page.words[i].text;
   }
-  if (!text.empty() && text.back() == ':') text.pop_back();
-  // "1 Contents", "Contents v": a number before or after the heading
-  const std::size_t first = text.find(' ');
-  if (first != std::string::npos && is_page_number(std::string_view(text).substr(0, first)))
-    text.erase(0, first + 1);
-  const std::size_t last = text.rfind(' ');
-  if (last != std::string::npos && is_page_number(std::string_view(text).substr(last + 1)))
-    text.erase(last);
   return text;
-}
-
-bool is_navigation_heading(const PageWords& page, const Row& row) {
-  const std::string text = lower_text(page, row);
-  return std::find(NAVIGATION_HEADINGS.begin(), NAVIGATION_HEADINGS.end(), text) !=
-         NAVIGATION_HEADINGS.end();
 }
 
 }  // namespace
@@ -176,17 +162,37 @@ std::vector<bool> navigation_words(const PageWords& page) {
     contents += kinds.back() == Kind::leader || kinds.back() == Kind::contents;
     index += kinds.back() == Kind::index;
   }
-  const bool contents_page = contents >= MIN_LINES;
-  const bool index_page = index >= MIN_INDEX && index >= INDEX_SHARE * rows.size();
+  const bool named = page.navigation_page;
+  const bool contents_page = contents >= MIN_LINES || (named && contents > 0);
+  const bool index_page =
+      (index >= MIN_INDEX && index >= INDEX_SHARE * rows.size()) || (named && index > 0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const Kind kind = kinds[r];
-    const bool drop = kind == Kind::leader || (kind == Kind::contents && contents_page) ||
-                      (kind == Kind::index && index_page) ||
-                      ((contents_page || index_page) && is_navigation_heading(page, rows[r]));
+    const bool drop =
+        kind == Kind::leader || (kind == Kind::contents && contents_page) ||
+        (kind == Kind::index && index_page) ||
+        ((contents_page || index_page) && is_navigation_heading(row_text(page, rows[r])));
     if (!drop) continue;
     for (const std::size_t i : rows[r].words) marked[i] = true;
   }
   return marked;
+}
+
+bool is_navigation_heading(const std::string& heading) {
+  std::string text;
+  for (const char c : heading) text += ascii_lower(c);
+  const std::size_t kept = text.find_last_not_of(": ");
+  text.erase(kept == std::string::npos ? 0 : kept + 1);
+  text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+  // "1 Contents", "Contents v": a number before or after the heading
+  const std::size_t first = text.find(' ');
+  if (first != std::string::npos && is_page_number(std::string_view(text).substr(0, first)))
+    text.erase(0, first + 1);
+  const std::size_t last = text.rfind(' ');
+  if (last != std::string::npos && is_page_number(std::string_view(text).substr(last + 1)))
+    text.erase(last);
+  return std::find(NAVIGATION_HEADINGS.begin(), NAVIGATION_HEADINGS.end(), text) !=
+         NAVIGATION_HEADINGS.end();
 }
 
 }  // namespace varneth::convert

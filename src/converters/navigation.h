@@ -4,6 +4,7 @@
 // pages, and their leaders and page numbers would make sentences of their own.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "converters/pdf_layout.h"
@@ -17,6 +18,13 @@ namespace varneth::convert {
 // followed by page numbers separated by commas. A page needs three such lines before
 // any of them goes (a dot leader alone is enough), so that a line of the body that
 // merely ends in a number stays, and a heading reading "Contents" goes only above them.
+// On a page that the document's outline names as its contents or index, one such line
+// is enough.
 std::vector<bool> navigation_words(const PageWords& page);
+
+// Whether `text` (Windows-1252) is the heading of a contents page, a list of figures or
+// tables, or an index ("Contents", "Inhaltsverzeichnis", "Index"), with or without a
+// number before or after it.
+bool is_navigation_heading(const std::string& text);
 
 }  // namespace varneth::convert

@@ -26,7 +26,8 @@ struct TextWord {
 struct PageWords {
   double width;
   double height;
-  std::vector<TextWord> words;  // in reading order
+  std::vector<TextWord> words;   // in reading order
+  bool navigation_page = false;  // the outline names it as contents or index
 };
 
 // Headings and paragraphs of the pages in reading order: words become lines, page

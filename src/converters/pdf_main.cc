@@ -15,6 +15,7 @@
 #include <GfxState.h>
 #include <GlobalParams.h>
 #include <Link.h>
+#include <Outline.h>
 #include <PDFDoc.h>
 #include <Page.h>
 #include <TextOutputDev.h>
@@ -24,10 +25,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "converters/converter_process.h"
 #include "converters/cp1252.h"
+#include "converters/navigation.h"
 #include "converters/pdf_layout.h"
 #include "converters/text_budget.h"
 
@@ -39,6 +42,8 @@ constexpr std::size_t ADDRESS_SPACE = std::size_t{1} << 30;
 constexpr unsigned STEP_SECONDS = 5;
 constexpr std::size_t MAX_WORDS = 2'000'000;
 constexpr std::size_t MAX_TEXT_MIB = 32;
+constexpr int MAX_OUTLINE_DEPTH = 2;              // contents and indexes are near the top
+constexpr std::size_t MAX_OUTLINE_ITEMS = 10000;  // of a hostile document's outline
 
 void ignore_message(ErrorCategory, Goffset, const char*) {}
 
@@ -151,6 +156,47 @@ void add_words(const TextOutputDev& text, const std::vector<Box>& links, PageWor
   }
 }
 
+// The page (from 1) that a link of the outline goes to; 0 for none.
+int destination_page(PDFDoc& pdf, const LinkAction* action) {
+  if (action == nullptr || action->getKind() != actionGoTo) return 0;
+  const auto* go_to = static_cast<const LinkGoTo*>(action);
+  std::unique_ptr<LinkDest> named;
+  const LinkDest* destination = go_to->getDest();
+  if (destination == nullptr && go_to->getNamedDest() != nullptr) {
+    named = pdf.findDest(go_to->getNamedDest());
+    destination = named.get();
+  }
+  if (destination == nullptr || !destination->isOk()) return 0;
+  return destination->isPageRef() ? pdf.findPage(destination->getPageRef())
+                                  : destination->getPageNum();
+}
+
+// Adds the pages that the outline's entries "Contents", "Index" and the like go to.
+void add_navigation_pages(PDFDoc& pdf, const std::vector<OutlineItem*>* items, int depth,
+                          std::size_t& seen, std::set<int>& pages) {
+  if (items == nullptr || depth > MAX_OUTLINE_DEPTH) return;
+  for (OutlineItem* item : *items) {
+    if (++seen > MAX_OUTLINE_ITEMS) return;
+    std::u32string title;
+    for (int i = 0; i < item->getTitleLength(); ++i) title += item->getTitle()[i];
+    if (is_navigation_heading(glyphs_to_cp1252(title))) {
+      pages.insert(destination_page(pdf, item->getAction()));
+    }
+    if (depth < MAX_OUTLINE_DEPTH && item->hasKids()) {
+      item->open();
+      add_navigation_pages(pdf, item->getKids(), depth + 1, seen, pages);
+    }
+  }
+}
+
+std::set<int> navigation_pages(PDFDoc& pdf) {
+  std::set<int> pages;
+  std::size_t seen = 0;
+  if (Outline* outline = pdf.getOutline())
+    add_navigation_pages(pdf, outline->getItems(), 1, seen, pages);
+  return pages;
+}
+
 void limit_step_to(const std::string& step) {
   limit_step(STEP_SECONDS, "takes more than " + std::to_string(STEP_SECONDS) + " s of CPU time " +
                                step + ", document not converted");
@@ -170,10 +216,12 @@ PageWords read_page(PDFDoc& pdf, TextOutputDev& output, int number) {
 std::vector<PageWords> read_pages(PDFDoc& pdf) {
   GlyphTextOutput output;
   TextBudget budget{MAX_WORDS, MAX_TEXT_MIB << 20};
+  const std::set<int> navigation = navigation_pages(pdf);
   std::vector<PageWords> pages;
   for (int i = 1; output.isOk() && i <= pdf.getNumPages(); ++i) {
     limit_step_to("to read page " + std::to_string(i));
     PageWords& words = pages.emplace_back(read_page(pdf, output, i));
+    words.navigation_page = navigation.count(i) != 0;
     const std::size_t taken = take_words(budget, words);
     if (taken < words.words.size()) {
       words.words.resize(taken);

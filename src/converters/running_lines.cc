@@ -114,6 +114,20 @@ void mark_recurring(std::vector<Candidate>& candidates, std::size_t needed,
   mark_chapter_heads(candidates, pages);
 }
 
+// Whether the line `index` stands alone on its height, and no line of the page stands
+// above it, or none below: where a page number stands, not a cell of a table.
+bool is_outermost(const std::vector<PageLine>& lines, std::size_t index) {
+  const PageLine& one = lines[index];
+  bool highest = true, lowest = true;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PageLine& line = lines[i];
+    if (i != index && line.top < one.bottom && line.bottom > one.top) return false;
+    highest = highest && !(line.top < one.top);
+    lowest = lowest && !(line.top > one.top);
+  }
+  return highest || lowest;
+}
+
 bool holds_text(const PageLine& line) {
   return line.text.find_first_not_of(' ') != std::string::npos;
 }
@@ -136,8 +150,10 @@ void mark_running_lines(std::vector<std::vector<PageLine>>& pages) {
   const std::size_t needed = std::max<std::size_t>(2, (pages.size() + 1) / 2);
   for (auto& [key, candidates] : candidates_by_key(pages)) {
     if (key == "#" && pages.size() > 1) {
-      // A line of page numbers alone at the edge of a page, wherever it stands.
-      for (const Candidate& one : candidates) pages[one.page][one.line].running = true;
+      // A line of page numbers alone, the highest or the lowest of its page.
+      for (const Candidate& one : candidates) {
+        if (is_outermost(pages[one.page], one.line)) pages[one.page][one.line].running = true;
+      }
     } else {
       mark_recurring(candidates, needed, pages);
     }

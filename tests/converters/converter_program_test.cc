@@ -252,6 +252,7 @@ struct Layout {
   std::string name;
   std::vector<test::PdfPage> pages;
   std::vector<std::string> blocks;
+  std::vector<test::PdfOutlineEntry> outline = {};
 };
 
 void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
@@ -260,7 +261,8 @@ class PdfLayoutRule : public testing::TestWithParam<Layout> {};
 
 TEST_P(PdfLayoutRule, GivesTheTextAsThePageShowsIt) {
   TempDir dir;
-  const std::string pdf = dir.write("book.pdf", test::make_pdf(GetParam().pages));
+  const std::string pdf =
+      dir.write("book.pdf", test::make_pdf(GetParam().pages, GetParam().outline));
   const RunResult result = convert(PDF, pdf, dir.path() + "/vrncv.html");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(blocks_of(read_file(dir.path() + "/vrncv.html")), GetParam().blocks);
@@ -309,6 +311,22 @@ const Layout LAYOUTS[] = {
             contents_row(708, "2.1 A keeper at work", "9")}),
       CHAPTER},
      CHAPTER_BLOCKS},
+    // Two lines are too few to tell a contents page by, unless the outline names it.
+    {"ContentsNamedByTheOutline",
+     {rows({{{16, 72, 780, "Inhalt"}},
+            contents_row(740, "1 Towers and lamps", "2"),
+            contents_row(724, "2 The keepers", "4")}),
+      CHAPTER},
+     CHAPTER_BLOCKS,
+     {{"Inhalt", 0}, {"1 Towers and lamps", 1}}},
+    {"TwoContentsLinesWithoutOutline",
+     {rows({{{16, 72, 780, "Inhalt"}},
+            contents_row(740, "1 Towers and lamps", "2"),
+            contents_row(724, "2 The keepers", "4")}),
+      CHAPTER},
+     // poppler reads the titles and the page numbers as two columns
+     {"h1: Inhalt", "p: 1 Towers and lamps 2 The keepers", "p: 2 4", "h1: 1 Towers and lamps",
+      "p: The first towers burned coal in open iron baskets on the rocks."}},
     {"Index",
      {CHAPTER,
       {{16, 72, 780, "Index"},

@@ -98,7 +98,25 @@ std::string page_tree(const std::vector<std::size_t>& pages) {
 
 }  // namespace
 
-std::string make_pdf(const std::vector<PdfPage>& pages) {
+// The outline's objects, numbered from `first`: its root, then one item per entry.
+std::vector<std::string> outline_objects(const std::vector<PdfOutlineEntry>& entries,
+                                         std::size_t first, const std::vector<std::size_t>& pages) {
+  const auto ref = [](std::size_t number) { return std::to_string(number) + " 0 R"; };
+  std::vector<std::string> objects = {"<< /Type /Outlines /First " + ref(first + 1) + " /Last " +
+                                      ref(first + entries.size()) + " /Count " +
+                                      std::to_string(entries.size()) + " >>"};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string item = "<< /Title " + pdf_string(entries[i].title) + " /Parent " + ref(first) +
+                       " /Dest [" + ref(pages.at(entries[i].page)) + " /XYZ 0 842 0]";
+    if (i > 0) item += " /Prev " + ref(first + i);
+    if (i + 1 < entries.size()) item += " /Next " + ref(first + i + 2);
+    objects.push_back(item + " >>");
+  }
+  return objects;
+}
+
+std::string make_pdf(const std::vector<PdfPage>& pages,
+                     const std::vector<PdfOutlineEntry>& outline) {
   std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "", FONT, glyph_font()};
   std::vector<std::size_t> page_numbers;
   for (const PdfPage& page : pages) {
@@ -108,6 +126,13 @@ std::string make_pdf(const std::vector<PdfPage>& pages) {
     objects.push_back(stream(content_of(page)));
   }
   objects[1] = page_tree(page_numbers);
+  if (!outline.empty()) {
+    const std::size_t root = objects.size() + 1;
+    objects[0] = "<< /Type /Catalog /Pages 2 0 R /Outlines " + std::to_string(root) + " 0 R >>";
+    for (std::string& item : outline_objects(outline, root, page_numbers)) {
+      objects.push_back(std::move(item));
+    }
+  }
   return document_of(objects);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Small PDF documents made by the tests: A4 pages of text lines in Helvetica, with
-// links to the first page where asked, and a page that draws one content stream over
+// links to the first page where asked and an outline, and a page that draws one content stream over
 // and over.
 #pragma once
 
@@ -27,8 +27,15 @@ inline constexpr const char* GLYPH_NAMES = "/fi /fl /circlecopyrt /endash";
 
 using PdfPage = std::vector<PdfLine>;
 
-// The bytes of a PDF document of the pages.
-std::string make_pdf(const std::vector<PdfPage>& pages);
+// An entry of the document's outline: its title and the page it goes to, from 0.
+struct PdfOutlineEntry {
+  std::string title;
+  std::size_t page;
+};
+
+// The bytes of a PDF document of the pages, with an outline of the entries if any.
+std::string make_pdf(const std::vector<PdfPage>& pages,
+                     const std::vector<PdfOutlineEntry>& outline = {});
 
 // The bytes of a PDF document of one page whose content is the same stream, drawing
 // `page`, named `count` times over.
