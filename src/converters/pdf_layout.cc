@@ -2,6 +2,7 @@
 #include "converters/pdf_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -238,8 +239,16 @@ void assign_columns(std::vector<Line>& page, double page_width) {
   }
 }
 
+// Short of the column's right edge, and not in the middle of a word that a hyphen breaks
+// at the line end ("Multi-" "Arch"), as the last line of a paragraph is.
 bool ends_short(const Line& line) {
-  return line.right < line.column_right - SHORT_LINE * line.column_width();
+  const std::size_t end = line.text.find_last_not_of(' ');
+  const auto before = end != std::string::npos && end > 0
+                          ? static_cast<unsigned char>(line.text[end - 1])
+                          : static_cast<unsigned char>(' ');
+  const bool broken =
+      before != ' ' && line.text[end] == '-' && (std::isalpha(before) != 0 || before >= 0xC0);
+  return !broken && line.right < line.column_right - SHORT_LINE * line.column_width();
 }
 
 bool starts_indented(const Line& line, const Line& previous) {
@@ -296,14 +305,18 @@ HyphenVocabulary hyphen_vocabulary(const std::vector<std::vector<Line>>& pages) 
 }
 
 // Whether `line` starts a new heading or paragraph after `previous`.
-bool starts_block(const Line& line, const Line& previous, double pitch, bool indents) {
+// `indents` tells whether the document indents first lines, `first` whether `previous`
+// is the first line of its block.
+bool starts_block(const Line& line, const Line& previous, double pitch, bool indents, bool first) {
   if (line.level != previous.level) return true;
   const bool flows_down = line.page == previous.page && line.top > previous.top;
   if (!flows_down) return line.level != 0 || ends_short(previous) || is_list_item(line);
   if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
   if (line.level != 0) return false;
+  // A hanging entry starts left of the line before when that one goes on an entry; a
+  // paragraph whose first line is indented goes on left of it.
   const bool new_entry =
-      indents ? starts_indented(line, previous) : starts_outdented(line, previous);
+      indents ? starts_indented(line, previous) : !first && starts_outdented(line, previous);
   return ends_short(previous) || new_entry || is_list_item(line);
 }
 
@@ -327,7 +340,10 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   };
   for (const auto& page : lines) {
     for (const Line& line : page) {
-      if (previous != nullptr && starts_block(line, *previous, pitch, indents)) flush();
+      if (previous != nullptr &&
+          starts_block(line, *previous, pitch, indents, block_lines.size() == 1)) {
+        flush();
+      }
       block_lines.push_back(line.text);
       previous = &line;
     }
