@@ -79,6 +79,24 @@ void append_cp1252(std::string& out, char32_t code) {
   }
 }
 
+std::string glyphs_to_cp1252(std::u32string_view glyphs) {
+  constexpr char32_t ENCLOSING_CIRCLE = 0x20DD;
+  std::string out;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const char32_t code = glyphs[i];
+    const bool circle_next = i + 1 < glyphs.size() && glyphs[i + 1] == ENCLOSING_CIRCLE;
+    const bool circle_before = i > 0 && glyphs[i - 1] == ENCLOSING_CIRCLE;
+    if ((code == 'c' || code == 'C') && (circle_next || circle_before)) {
+      out += '\xA9';
+    } else if ((code == 'r' || code == 'R') && (circle_next || circle_before)) {
+      out += '\xAE';
+    } else {
+      append_cp1252(out, code);
+    }
+  }
+  return out;
+}
+
 std::string utf8_to_cp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

@@ -12,6 +12,11 @@ namespace varneth::convert {
 // equivalent, a space for a line or tab control, or nothing.
 void append_cp1252(std::string& out, char32_t code);
 
+// The Windows-1252 form of the characters of one word as a PDF shows them: as
+// append_cp1252 gives each, except that a "c" or "R" with a combining enclosing circle
+// (U+20DD), the way TeX sets the copyright and registered signs, becomes that sign.
+std::string glyphs_to_cp1252(std::u32string_view glyphs);
+
 // The Windows-1252 form of UTF-8 text; a malformed sequence is dropped.
 std::string utf8_to_cp1252(std::string_view utf8);
 

@@ -51,6 +51,13 @@ const CloseEquivalent CLOSE_EQUIVALENTS[] = {
     {0x25CF, "\x95"},      // black circle
     {0x25E6, "\x95"},      // white bullet
     {0x3000, " "},         // ideographic space
+    {0xF6BE, "j"},         // dotless j of the Adobe private range
+    {0xF6D9, "\xA9"},      // copyright, registered and trade mark signs of Type 1
+    {0xF6DA, "\xAE"},      // fonts, which poppler reports in the Adobe private range
+    {0xF6DB, "\x99"},
+    {0xF8E8, "\xAE"},
+    {0xF8E9, "\xA9"},
+    {0xF8EA, "\x99"},
     {0xFB00, "ff"},        // ligatures
     {0xFB01, "fi"},
     {0xFB02, "fl"},

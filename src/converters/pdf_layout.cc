@@ -2,10 +2,13 @@
 #include "converters/pdf_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <string_view>
 
+#include "converters/navigation.h"
 #include "converters/paragraph_join.h"
 #include "converters/running_lines.h"
 
@@ -18,6 +21,10 @@ constexpr double SHORT_LINE = 0.15;          // of the column width left free at
 constexpr double INDENT = 0.03;              // of the column width
 constexpr double SAME_COLUMN = 0.05;         // of the page width, between left edges
 constexpr int MAX_HEADING_LEVEL = 6;
+constexpr std::size_t MIN_PARAGRAPH_STARTS = 5;  // to tell whether first lines are indented
+constexpr double INDENTED_SHARE = 0.2;           // of the paragraph starts
+constexpr double WORD_GAP = 0.15;                // of the font size: a space between words
+constexpr double CELL_GAP = 1.5;                 // of the font size: the gap between two cells
 
 struct Line {
   std::string text;
@@ -43,8 +50,20 @@ Line start_line(const TextWord& word, std::size_t page) {
   return {"", word.left, word.top, word.right, word.bottom, word.font_size, page, 0, 0, 0};
 }
 
+// The text of a line's first word without the mark of a footnote that the PDF library
+// glues to it ("3Bei" "Bei"): digits, then a capital and a lower-case letter.
+std::string first_word_text(const std::string& text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 3 || digits + 1 >= text.size()) return text;
+  const auto capital = static_cast<unsigned char>(text[digits]);
+  const auto next = static_cast<unsigned char>(text[digits + 1]);
+  const bool word_follows = capital >= 'A' && capital <= 'Z' && next >= 'a' && next <= 'z';
+  return word_follows ? text.substr(digits) : text;
+}
+
 void add_word(Line& line, const TextWord& word) {
-  line.text += word.text;
+  line.text += line.text.empty() ? first_word_text(word.text) : word.text;
   if (word.space_after) line.text += ' ';
   line.left = std::min(line.left, word.left);
   line.right = std::max(line.right, word.right);
@@ -59,13 +78,34 @@ bool is_placed(const TextWord& word) {
          std::isfinite(word.bottom) && std::isfinite(word.font_size);
 }
 
+// Whether the page shows a gap between two words of a line that the PDF library did
+// not take for a space: a section number and its title, words in different fonts.
+bool shows_gap(const TextWord& previous, const TextWord& word) {
+  return !previous.space_after && word.left - previous.right > WORD_GAP * word.font_size;
+}
+
+// Whether `word`, which goes on to the right of `previous` on its height, starts a
+// line of its own: the next cell of a table or the description after the term of a
+// list, after a wide gap. A section number and its title, which the PDF library may
+// take for two lines, stay one.
+bool starts_cell(const TextWord& previous, const TextWord& word) {
+  return word.left - previous.right > CELL_GAP * word.font_size;
+}
+
+// The page's lines: a word goes on the line of the one before when it stands to the
+// right of it on about the same height, and not after the wide gap of a table.
 std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
+  const std::vector<bool> navigation = navigation_words(page);
   std::vector<Line> lines;
   const TextWord* previous = nullptr;
-  for (const TextWord& word : page.words) {
-    if (!is_placed(word)) continue;
-    if (previous == nullptr || !continues_line(lines.back(), word, *previous)) {
+  for (std::size_t i = 0; i < page.words.size(); ++i) {
+    const TextWord& word = page.words[i];
+    if (!is_placed(word) || navigation[i]) continue;
+    if (previous == nullptr || !continues_line(lines.back(), word, *previous) ||
+        starts_cell(*previous, word)) {
       lines.push_back(start_line(word, index));
+    } else if (word.line_start || shows_gap(*previous, word)) {
+      lines.back().text += ' ';
     }
     add_word(lines.back(), word);
     previous = &word;
@@ -110,9 +150,28 @@ double body_size(const std::vector<std::vector<Line>>& pages) {
   return best;
 }
 
+// The mark that starts the text of a footnote, set in type smaller than the body's
+// ("2 Falls Sie ..."): its number goes, as the marks in the body text have no place in
+// a summary either.
+void drop_footnote_mark(Line& line, double body) {
+  if (size_key(line.font_size) >= body) return;
+  std::size_t digits = 0;
+  while (digits < line.text.size() && line.text[digits] >= '0' && line.text[digits] <= '9') {
+    ++digits;
+  }
+  if (digits == 0 || digits > 3 || digits + 1 >= line.text.size() || line.text[digits] != ' ')
+    return;
+  const auto next = static_cast<unsigned char>(line.text[digits + 1]);
+  if ((next >= 'A' && next <= 'Z') || (next >= 0xC0 && next <= 0xDE))
+    line.text.erase(0, digits + 1);
+}
+
 // Gives every line its heading level: 0 for text, 1 for the largest heading size.
 void assign_levels(std::vector<std::vector<Line>>& pages) {
   const double body = body_size(pages);
+  for (auto& page : pages) {
+    for (Line& line : page) drop_footnote_mark(line, body);
+  }
   std::vector<double> sizes;
   for (const auto& page : pages) {
     for (const Line& line : page) {
@@ -180,8 +239,16 @@ void assign_columns(std::vector<Line>& page, double page_width) {
   }
 }
 
+// Short of the column's right edge, and not in the middle of a word that a hyphen breaks
+// at the line end ("Multi-" "Arch"), as the last line of a paragraph is.
 bool ends_short(const Line& line) {
-  return line.right < line.column_right - SHORT_LINE * line.column_width();
+  const std::size_t end = line.text.find_last_not_of(' ');
+  const auto before = end != std::string::npos && end > 0
+                          ? static_cast<unsigned char>(line.text[end - 1])
+                          : static_cast<unsigned char>(' ');
+  const bool broken =
+      before != ' ' && line.text[end] == '-' && (std::isalpha(before) != 0 || before >= 0xC0);
+  return !broken && line.right < line.column_right - SHORT_LINE * line.column_width();
 }
 
 bool starts_indented(const Line& line, const Line& previous) {
@@ -189,14 +256,68 @@ bool starts_indented(const Line& line, const Line& previous) {
   return line.left > previous.column_left + indent && line.left > previous.left + indent;
 }
 
+// Starts left of the line before: the next entry of a list whose entries hang, their
+// first lines left of the others.
+bool starts_outdented(const Line& line, const Line& previous) {
+  return line.left < previous.left - INDENT * previous.column_width();
+}
+
+// Whether the document indents the first lines of its paragraphs: a fifth at least of
+// the text lines after a short one start indented, or there are too few such lines to
+// tell. Where it does not, an indented line after a full one goes on the entry of a
+// list with hanging lines, and the entry after it starts left of it.
+bool indents_first_lines(const std::vector<std::vector<Line>>& pages) {
+  std::size_t starts = 0, indented = 0;
+  for (const auto& page : pages) {
+    for (std::size_t i = 1; i < page.size(); ++i) {
+      const Line& a = page[i - 1];
+      const Line& b = page[i];
+      if (a.level != 0 || b.level != 0 || b.top <= a.top || !ends_short(a)) continue;
+      ++starts;
+      indented += starts_indented(b, a);
+    }
+  }
+  return starts < MIN_PARAGRAPH_STARTS ||
+         static_cast<double>(indented) >= INDENTED_SHARE * static_cast<double>(starts);
+}
+
+// A line that starts with a bullet: an item of a list, a block of its own.
+bool is_list_item(const Line& line) {
+  static constexpr std::string_view BULLETS = "\x95\xB7";
+  return line.text.size() > 2 && BULLETS.find(line.text[0]) != std::string_view::npos &&
+         line.text[1] == ' ';
+}
+
+// What the document writes of the words that it breaks at a hyphen at a line end.
+HyphenVocabulary hyphen_vocabulary(const std::vector<std::vector<Line>>& pages) {
+  HyphenVocabulary vocabulary;
+  const Line* previous = nullptr;
+  for (const auto& page : pages) {
+    for (const Line& line : page) {
+      if (previous != nullptr) want_broken_word(vocabulary, previous->text, line.text);
+      previous = &line;
+    }
+  }
+  for (const auto& page : pages) {
+    for (const Line& line : page) learn_words(vocabulary, line.text);
+  }
+  return vocabulary;
+}
+
 // Whether `line` starts a new heading or paragraph after `previous`.
-bool starts_block(const Line& line, const Line& previous, double pitch) {
+// `indents` tells whether the document indents first lines, `first` whether `previous`
+// is the first line of its block.
+bool starts_block(const Line& line, const Line& previous, double pitch, bool indents, bool first) {
   if (line.level != previous.level) return true;
   const bool flows_down = line.page == previous.page && line.top > previous.top;
-  if (!flows_down) return line.level != 0 || ends_short(previous);
+  if (!flows_down) return line.level != 0 || ends_short(previous) || is_list_item(line);
   if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
   if (line.level != 0) return false;
-  return ends_short(previous) || starts_indented(line, previous);
+  // A hanging entry starts left of the line before when that one goes on an entry; a
+  // paragraph whose first line is indented goes on left of it.
+  const bool new_entry =
+      indents ? starts_indented(line, previous) : !first && starts_outdented(line, previous);
+  return ends_short(previous) || new_entry || is_list_item(line);
 }
 
 }  // namespace
@@ -206,17 +327,23 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
   assign_levels(lines);
   for (std::size_t p = 0; p < lines.size(); ++p) assign_columns(lines[p], pages[p].width);
   const double pitch = line_pitch(lines);
+  const bool indents = indents_first_lines(lines);
+  const HyphenVocabulary vocabulary = hyphen_vocabulary(lines);
 
   std::vector<HtmlBlock> blocks;
   std::vector<std::string> block_lines;
   const Line* previous = nullptr;
   auto flush = [&] {
-    if (previous != nullptr) blocks.push_back({previous->level, join_lines(block_lines)});
+    if (previous != nullptr)
+      blocks.push_back({previous->level, join_lines(block_lines, &vocabulary)});
     block_lines.clear();
   };
   for (const auto& page : lines) {
     for (const Line& line : page) {
-      if (previous != nullptr && starts_block(line, *previous, pitch)) flush();
+      if (previous != nullptr &&
+          starts_block(line, *previous, pitch, indents, block_lines.size() == 1)) {
+        flush();
+      }
       block_lines.push_back(line.text);
       previous = &line;
     }

@@ -19,12 +19,15 @@ struct TextWord {
   double bottom;
   double font_size;
   bool space_after;
+  bool line_start = false;  // the first word of a line as the PDF library found it
+  bool linked = false;      // inside a link to a place in the same document
 };
 
 struct PageWords {
   double width;
   double height;
-  std::vector<TextWord> words;  // in reading order
+  std::vector<TextWord> words;   // in reading order
+  bool navigation_page = false;  // the outline names it as contents or index
 };
 
 // Headings and paragraphs of the pages in reading order: words become lines, page

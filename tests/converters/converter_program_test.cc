@@ -309,6 +309,154 @@ TEST(ConverterProgram, KeepsTheLinesOfAFormPrintedOnEveryPage) {
   EXPECT_EQ(summary.out, "Varneth Summary:\n\n" + form[1].text + "\n");
 }
 
+// One layout of a book page and the blocks the converter makes of it.
+struct Layout {
+  std::string name;
+  std::vector<test::PdfPage> pages;
+  std::vector<std::string> blocks;
+  std::vector<test::PdfOutlineEntry> outline = {};
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
+
+class PdfLayoutRule : public testing::TestWithParam<Layout> {};
+
+TEST_P(PdfLayoutRule, GivesTheTextAsThePageShowsIt) {
+  TempDir dir;
+  const std::string pdf =
+      dir.write("book.pdf", test::make_pdf(GetParam().pages, GetParam().outline));
+  const RunResult result = convert(PDF, pdf, dir.path() + "/vrncv.html");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(blocks_of(read_file(dir.path() + "/vrncv.html")), GetParam().blocks);
+}
+
+// A chapter's first page, after the pages that point at it.
+const test::PdfPage CHAPTER = {
+    {16, 72, 780, "1 Towers and lamps"},
+    {11, 72, 740, "The first towers burned coal in open iron baskets on the rocks."}};
+const std::vector<std::string> CHAPTER_BLOCKS = {
+    "h1: 1 Towers and lamps", "p: The first towers burned coal in open iron baskets on the rocks."};
+
+// A row of a contents page: the title, and its page number far to the right.
+std::vector<test::PdfLine> contents_row(double y, const std::string& title, const std::string& page,
+                                        bool linked = false) {
+  return {{11, 72, y, title, false, linked}, {11, 500, y, page, false, linked}};
+}
+
+test::PdfPage rows(std::vector<std::vector<test::PdfLine>> parts) {
+  test::PdfPage page;
+  for (const auto& part : parts) page.insert(page.end(), part.begin(), part.end());
+  return page;
+}
+
+const Layout LAYOUTS[] = {
+    {"ContentsWithLeaders",
+     {{{16, 72, 780, "Contents"},
+       {11, 72, 740, "1 Towers and lamps . . . . . . . . . . . . . . . . . . . . . . 2"},
+       {11, 72, 724, "1.1 The first towers . . . . . . . . . . . . . . . . . . . . . 2"},
+       {11, 72, 708, "1.2 Lenses and clockwork . . . . . . . . . . . . . . . . . 3"},
+       {11, 72, 692, "2 The keepers . . . . . . . . . . . . . . . . . . . . . . . . . . 4"}},
+      CHAPTER},
+     CHAPTER_BLOCKS},
+    {"ContentsWithGapsAndLinks",
+     {rows({{{16, 72, 780, "Table of Contents"}},
+            contents_row(740, "1 Towers and lamps", "2", true),
+            contents_row(724, "1.1 The first towers", "2", true),
+            contents_row(708, "1.2 Lenses and clockwork", "3"),
+            contents_row(692, "2 The keepers", "4")}),
+      CHAPTER},
+     CHAPTER_BLOCKS},
+    {"ListOfFiguresWithGaps",
+     {rows({{{16, 72, 780, "List of Figures"}},
+            contents_row(740, "1.1 A tower of 1850", "3"),
+            contents_row(724, "1.2 The lens of Fresnel", "5"),
+            contents_row(708, "2.1 A keeper at work", "9")}),
+      CHAPTER},
+     CHAPTER_BLOCKS},
+    // Two lines are too few to tell a contents page by, unless the outline names it.
+    {"ContentsNamedByTheOutline",
+     {rows({{{16, 72, 780, "Inhalt"}},
+            contents_row(740, "1 Towers and lamps", "2"),
+            contents_row(724, "2 The keepers", "4")}),
+      CHAPTER},
+     CHAPTER_BLOCKS,
+     {{"Inhalt", 0}, {"1 Towers and lamps", 1}}},
+    {"TwoContentsLinesWithoutOutline",
+     {rows({{{16, 72, 780, "Inhalt"}},
+            contents_row(740, "1 Towers and lamps", "2"),
+            contents_row(724, "2 The keepers", "4")}),
+      CHAPTER},
+     // poppler reads the titles and the page numbers as two columns
+     {"h1: Inhalt", "p: 1 Towers and lamps 2 The keepers", "p: 2 4", "h1: 1 Towers and lamps",
+      "p: The first towers burned coal in open iron baskets on the rocks."}},
+    {"Index",
+     {CHAPTER,
+      {{16, 72, 780, "Index"},
+       {11, 72, 740, "beacon, 2, 7"},
+       {11, 72, 724, "ferry, 12"},
+       {11, 72, 708, "fog bell, 3-5"},
+       {11, 72, 692, "harbour, 2, 9, 11"},
+       {11, 72, 676, "lens, 4"},
+       {11, 72, 660, "tower, 1, 2"}}},
+     CHAPTER_BLOCKS},
+    {"KeepsBodyLinesEndingInANumberAndContentsInRunningText",
+     {{{16, 72, 780, "Contents"},
+       {11, 72, 740, "The chest of the keeper held a log, a lamp, a bible"},
+       {11, 72, 727, "and the charts of the year 1850"},
+       {11, 72, 700, "Height of the tower"},
+       {11, 400, 700, "42"}}},
+     {"h1: Contents",
+      "p: The chest of the keeper held a log, a lamp, a bible and the charts of the year 1850",
+      "p: Height of the tower", "p: 42"}},
+    {"TwoColumns",
+     {{{11, 50, 780, "The keepers of the northern coast"},
+       {11, 50, 766, "lived with their families in small"},
+       {11, 50, 752, "houses at the foot of the towers,"},
+       {11, 310, 780, "where they kept the lamps burning"},
+       {11, 310, 766, "from dusk to dawn in every kind"},
+       {11, 310, 752, "of weather."}}},
+     {"p: The keepers of the northern coast lived with their families in small houses at the "
+      "foot of the towers, where they kept the lamps burning from dusk to dawn in every kind "
+      "of weather."}},
+    {"HyphensAtLineEnds",
+     {{{11, 72, 780, "The keepers climbed up every eve-"},
+       {11, 72, 766, "ning to read the notes marked OP-"},
+       {11, 72, 752, "TIONAL and to learn the Shell-"},
+       {11, 72, 738, "Befehle of the station."}}},
+     {"p: The keepers climbed up every evening to read the notes marked OPTIONAL and to "
+      "learn the Shell-Befehle of the station."}},
+    {"SectionNumberAndTitle",
+     {{{14, 72, 780, "1.5"},
+       {14, 100, 780, "Welche Werkzeuge"},
+       {11, 72, 750, "Die Werkzeuge der W\xE4rter lagen im Turm."}}},
+     {"h1: 1.5 Welche Werkzeuge", "p: Die Werkzeuge der W\xE4rter lagen im Turm."}},
+    {"LigaturesAndSymbolsOfTeXFonts",
+     {{{11, 72, 780,
+        "The \x01re of the \x02"
+        "ashing lamp \x04 c\x03 1850.",
+        true}}},
+     {"p: The fire of the flashing lamp \x96 \xA9 1850."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ConverterProgram, PdfLayoutRule, testing::ValuesIn(LAYOUTS),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                           return info.param.name;
+                         });
+
+TEST(ConverterProgram, ShowConversionPrintsThePageInUtf8AndPassesFailuresOn) {
+  const std::string tool = std::string(VARNETH_SOURCE_DIR) + "/tools/show-conversion";
+  const RunResult shown =
+      run_program(tool, {tool, "--converter", PDF, converter_fixture("german.pdf")});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("<h1>Die Windm\xC3\xBChlen am Niederrhein</h1>"), std::string::npos);
+  const RunResult failed =
+      run_program(tool, {tool, "--converter", PDF, converter_fixture("corrupt.pdf")});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, "");
+  EXPECT_EQ(failed.err, "vrncvpdf.exe: " + converter_fixture("corrupt.pdf") +
+                            " is not a readable PDF document\n");
+}
+
 TEST(ConverterProgram, TakesArgumentsThatLookLikeOptionsAsPaths) {
   for (const auto& [program, fixture, name] :
        {std::tuple{PDF, "english.pdf", "-x.pdf"}, std::tuple{DOC, "english.doc", "-x.doc"}}) {

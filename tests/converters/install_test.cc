@@ -141,7 +141,8 @@ TEST(Install, DebianPackagesHoldTheSameLayout) {
         "-rw-r--r-- root/root .* ./" + registry_file + "\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-converters/copyright\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-converters/changelog.gz\n"},
-       {"antiword", "libpoppler-cpp"}},
+       // The PDF converter links poppler's own library, not its C++ wrapper.
+       {"antiword", "libpoppler1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.package);

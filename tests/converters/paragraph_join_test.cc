@@ -21,8 +21,11 @@ TEST(ParagraphJoin, JoinsLinesAndRejoinsHyphenatedWords) {
        "die Bockwindm\xFC"
        "hlen"},
       {{"wurde ge-", "\xE4ndert"}, "wurde ge\xE4ndert"},  // lower-case umlaut goes on
-      {{"Nord-", "Ostsee"}, "Nord- Ostsee"},              // capital: a hyphenated compound
-      {{"pages 3-", "5"}, "pages 3- 5"},                  // no letter before, no letter after
+      {{"Nord-", "Ostsee"}, "Nord-Ostsee"},               // capital: a hyphenated compound
+      {{"die Shell-", "Befehle"}, "die Shell-Befehle"},
+      {{"is OP-", "TIONAL here"}, "is OPTIONAL here"},  // capitals on both sides: one word
+      {{"the API-", "Aufruf"}, "the API-Aufruf"},       // a capital, then lower case
+      {{"pages 3-", "5"}, "pages 3- 5"},                // no letter before, no letter after
       {{"a - ", "b"}, "a - b"},
       {{"M\xFChl\xAD", "Steine"}, "M\xFChlSteine"},        // soft hyphen: always one word
       {{"Ton\xADleiter und Takt"}, "Tonleiter und Takt"},  // an inner soft hyphen goes
@@ -33,6 +36,30 @@ TEST(ParagraphJoin, JoinsLinesAndRejoinsHyphenatedWords) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(join_lines(c.lines), c.text) << (c.lines.empty() ? "" : c.lines[0]);
+  }
+}
+
+TEST(ParagraphJoin, KeepsTheHyphenOfACompoundThatTheDocumentWritesElsewhere) {
+  HyphenVocabulary vocabulary;
+  for (const auto& [line, next] : {std::pair{"into the package-", "version/ folder"},
+                                   {"a non-", "standard lamp"},
+                                   {"every eve-", "ning"},
+                                   {"a re-", "entry"},
+                                   {"a non-", "stop run"}}) {
+    want_broken_word(vocabulary, line, next);
+  }
+  learn_words(vocabulary, "unpack package-version/ here and a non-standard lens");
+  learn_words(vocabulary, "the evening and a re-entry but reentry too");
+  learn_words(vocabulary, "never learnt: the last word counts not as a non-stop");
+  const std::string cases[][3] = {
+      {"into the package-", "version/ folder", "into the package-version/ folder"},
+      {"a non-", "standard lamp", "a non-standard lamp"},
+      {"every eve-", "ning", "every evening"},  // no compound known
+      {"a re-", "entry", "a reentry"},          // the word is known without the hyphen too
+      {"a non-", "stop run", "a nonstop run"},  // learnt only from a line's last word
+  };
+  for (const auto& [line, next, joined] : cases) {
+    EXPECT_EQ(join_lines({line, next}, &vocabulary), joined);
   }
 }
 

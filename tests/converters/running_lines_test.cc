@@ -47,10 +47,23 @@ TEST(RunningLines, FindsHeadersFootersAndPageNumbers) {
             (Texts{"Review", "Page 1 of 3", "Review", "Page 2 of 3", "Review", "Page 3 of 3"}));
   EXPECT_EQ(running_texts({page("", "1", 8), page("", "2", 8), page("", "3", 8)}),
             (Texts{"1", "2", "3"}));
+  // The front matter's page numbers in Roman numerals, with a blank page's beside one.
+  EXPECT_EQ(running_texts({page("", "xxiii", 8), page("", "xxiv xxv", 8), page("", "xxvi", 8)}),
+            (Texts{"xxiii", "xxiv xxv", "xxvi"}));
   // Alternate pages may carry different headers; each recurs on half the pages.
   EXPECT_EQ(running_texts({page("Book", "", 8), page("Chapter", "", 8), page("Book", "", 8),
                            page("Chapter", "", 8)}),
             (Texts{"Book", "Chapter", "Book", "Chapter"}));
+  // A page number alone at the edge of one page of four: a blank page's, or one that
+  // stands elsewhere on the title pages.
+  EXPECT_EQ(
+      running_texts({page("", "ii iii", 8), page("", "", 8), page("", "", 8), page("", "", 8)}),
+      (Texts{"ii iii"}));
+  // A chapter's running head on its three pages of ten.
+  std::vector<std::vector<PageLine>> book;
+  for (int n = 1; n <= 10; ++n) book.push_back(page(n <= 3 ? "CHAPTER 5. BASICS" : "", "", 8));
+  EXPECT_EQ(running_texts(book),
+            (Texts{"CHAPTER 5. BASICS", "CHAPTER 5. BASICS", "CHAPTER 5. BASICS"}));
 }
 
 TEST(RunningLines, KeepsLinesThatDoNotRecurLikeAHeader) {
