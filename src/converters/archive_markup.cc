@@ -3,10 +3,13 @@
 
 namespace varneth::convert {
 
+std::string part_name(const PartSource& part) {
+  return part.archive == nullptr ? part.entry : part.archive->name() + ": " + part.entry;
+}
+
 bool parse_part(const PartSource& part, std::size_t max_bytes, MarkupKind kind,
                 MarkupHandler& handler, std::string& error) {
-  const std::string name =
-      part.archive == nullptr ? part.entry : part.archive->name() + ": " + part.entry;
+  const std::string name = part_name(part);
   MarkupParser parser(kind, handler, name);
   if (part.archive == nullptr) {
     if (part.text.size() > max_bytes) {

@@ -21,6 +21,9 @@ struct PartSource {
   std::string_view text;
 };
 
+// The part's name in messages: "ARCHIVE: ENTRY", or the entry's name for text.
+std::string part_name(const PartSource& part);
+
 // Parses the part, of at most `max_bytes`, with `handler`; false with a one-line
 // `error` when it cannot be read or parsed.
 bool parse_part(const PartSource& part, std::size_t max_bytes, MarkupKind kind,

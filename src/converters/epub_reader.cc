@@ -136,7 +136,7 @@ bool read_epub_container(const PartSource& part, std::string& package_path, std:
   ContainerHandler handler;
   if (!parse_part(part, MAX_PART_BYTES, MarkupKind::xml, handler, error)) return false;
   if (handler.path.empty()) {
-    error = part.entry + " names no package document";
+    error = part_name(part) + " names no package document";
     return false;
   }
   package_path = handler.path;
@@ -153,7 +153,7 @@ bool read_epub_package(const PartSource& part, const std::string& package_path,
     if (found == handler.manifest.end() || !is_chapter(found->second)) continue;
     std::string entry;
     if (!resolve_epub_href(package_path, found->second.href, entry)) {
-      error = part.entry + " names a chapter outside the archive (" + found->second.href +
+      error = part_name(part) + " names a chapter outside the archive (" + found->second.href +
               "), document not converted";
       return false;
     }

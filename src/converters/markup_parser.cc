@@ -213,6 +213,7 @@ bool MarkupParser::push(std::string_view chunk) {
   if (!error_.empty()) return false;
   if (state_->context == nullptr) create_context(*state_, chunk);
   if (state_->context == nullptr) return check();
+  empty_ = empty_ && chunk.empty();
   // libxml2 takes an int's worth at a time.
   constexpr std::size_t STEP = 1 << 20;
   for (std::size_t at = 0; at < chunk.size(); at += STEP) {
@@ -225,6 +226,10 @@ bool MarkupParser::push(std::string_view chunk) {
 
 bool MarkupParser::finish() {
   if (!error_.empty()) return false;
+  if (empty_ && state_->kind == MarkupKind::xml) {
+    error_ = state_->name + " is empty";
+    return false;
+  }
   if (state_->context == nullptr) create_context(*state_, {});
   if (state_->context == nullptr) return check();
   parse_chunk(*state_, nullptr, 0, 1);

@@ -13,7 +13,7 @@
 namespace varneth::convert {
 
 // Deeper nesting than any document has; a document nested deeper is refused.
-inline constexpr int MAX_MARKUP_DEPTH = 1000;
+inline constexpr int MAX_MARKUP_DEPTH = 200;
 
 // An attribute, or an element's name: its namespace (empty for HTML and for no
 // namespace), its local name (HTML names in lower case) and, for attributes, its value.
@@ -65,6 +65,7 @@ class MarkupParser {
   bool check();
   std::unique_ptr<State> state_;
   std::string error_;
+  bool empty_ = true;  // no byte pushed yet
 };
 
 // Parses the whole `text` with a MarkupParser; false with `error` when not readable.

@@ -114,11 +114,11 @@ bool read_odt_content(const PartSource& part, Utf8Page& page, std::string& error
 }
 
 bool read_odt(const ZipArchive& archive, Utf8Page& page, std::string& error) {
+  if (!check_mimetype(archive, error)) return false;
   if (!archive.has_entry("content.xml")) {
     error = archive.name() + " is not an OpenDocument text: it has no content.xml";
     return false;
   }
-  if (!check_mimetype(archive, error)) return false;
   if (archive.has_entry("meta.xml") &&
       !read_office_title({&archive, "meta.xml", {}}, page.title, error)) {
     return false;
