@@ -38,7 +38,8 @@ std::string heading_tag(int level);
 // text goes into the innermost open one. A block opened inside another (a paragraph in
 // a text box, a <p> in a <div>) ends the text of the outer block so far, which goes on
 // as a block of its own after it; a note opened inside a block leaves it whole. Runs of
-// white space become one space.
+// white space become one space, control characters are dropped, and an ill-formed
+// UTF-8 sequence becomes U+FFFD.
 class BlockCollector {
  public:
   explicit BlockCollector(Utf8Page& page) : page_(page) {}

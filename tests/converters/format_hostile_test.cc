@@ -138,7 +138,9 @@ std::vector<Hostile> hostile_files() {
        "many.docx",
        [] {
          std::vector<ZipEntry> entries;
-         for (int i = 0; i < 100'000; ++i) entries.push_back({"e" + std::to_string(i), "", false});
+         for (int i = 0; i < 100'000; ++i) {
+           entries.push_back({std::to_string(i) + ".txt", "", false});
+         }
          entries.push_back(
              {"word/document.xml", W_DOCUMENT + PARAGRAPH + "</w:body></w:document>"});
          return make_zip(entries);

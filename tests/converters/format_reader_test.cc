@@ -43,6 +43,18 @@ TEST(BlockCollector, SplitsAnOuterBlockAroundAnInnerOneButNotAroundANote) {
                                      "p: after the box and after the note.", "note: A note."}));
 }
 
+TEST(BlockCollector, ReplacesIllFormedUtf8AndDropsControlCharacters) {
+  Utf8Page page;
+  BlockCollector blocks(page);
+  blocks.open("p");
+  blocks.text(
+      "a\xFF b\x01"
+      "c\xED\xA0\x80 \xF0\x9F\x98\x80 \xE2\x82");
+  blocks.close();
+  EXPECT_EQ(blocks_of(page), Blocks{"p: a\xEF\xBF\xBD bc\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+                                    "\xF0\x9F\x98\x80 \xEF\xBF\xBD\xEF\xBF\xBD"});
+}
+
 TEST(BlockCollector, CutsTheTextAtItsBoundNeverInsideACharacter) {
   Utf8Page page;
   BlockCollector blocks(page);
