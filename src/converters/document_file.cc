@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -31,22 +32,18 @@ long DocumentFile::read(char* buffer, std::size_t size) {
   }
 }
 
-bool DocumentFile::read_all(std::size_t max_bytes, std::string& out, std::string& error) {
+bool DocumentFile::read_start(std::size_t max_bytes, std::string& out, std::string& error) {
   char chunk[65536];
-  for (;;) {
-    const long n = read(chunk, sizeof chunk);
+  while (out.size() < max_bytes) {
+    const long n = read(chunk, std::min(sizeof chunk, max_bytes - out.size()));
     if (n < 0) {
       error = path_ + " cannot be read: " + std::strerror(errno);
       return false;
     }
-    if (n == 0) return true;
+    if (n == 0) break;
     out.append(chunk, static_cast<std::size_t>(n));
-    if (out.size() > max_bytes) {
-      error = path_ + " holds more than " + std::to_string(max_bytes >> 20) +
-              " MiB, document not converted";
-      return false;
-    }
   }
+  return true;
 }
 
 }  // namespace varneth::convert

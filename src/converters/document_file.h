@@ -19,8 +19,8 @@ class DocumentFile {
   bool open(const char* path, std::string& error);
   // Reads up to `size` bytes; 0 at the end, -1 on an error.
   long read(char* buffer, std::size_t size);
-  // Reads the whole file, at most `max_bytes` (more: false with `error`, set).
-  bool read_all(std::size_t max_bytes, std::string& out, std::string& error);
+  // Reads the file's first `max_bytes` (all of it when shorter) into `out`.
+  bool read_start(std::size_t max_bytes, std::string& out, std::string& error);
 
  private:
   int fd_ = -1;

@@ -13,12 +13,12 @@ namespace {
 bool convert_markdown(const char* path, Utf8Page& page, std::string& error) {
   DocumentFile file;
   std::string markdown;
-  if (!file.open(path, error) || !file.read_all(MAX_MARKDOWN_BYTES, markdown, error)) {
+  // One byte more than is read shows that the document goes on.
+  if (!file.open(path, error) || !file.read_start(MAX_MARKDOWN_BYTES + 1, markdown, error)) {
     return false;
   }
-  if (read_markdown(markdown, page, error)) return true;
-  error = std::string(path) + " " + error;
-  return false;
+  read_markdown(markdown, page);
+  return true;
 }
 
 }  // namespace

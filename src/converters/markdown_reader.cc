@@ -68,24 +68,26 @@ class MarkdownWalk {
 
 }  // namespace
 
-bool read_markdown(std::string_view markdown, Utf8Page& page, std::string& error) {
-  if (markdown.size() > MAX_MARKDOWN_BYTES) {
-    error = "holds more than " + std::to_string(MAX_MARKDOWN_BYTES >> 20) +
-            " MiB of Markdown, document not converted";
-    return false;
-  }
+std::string_view markdown_start(std::string_view markdown, bool& cut) {
+  cut = markdown.size() > MAX_MARKDOWN_BYTES;
+  if (!cut) return markdown;
+  const std::string_view start = markdown.substr(0, MAX_MARKDOWN_BYTES);
+  std::size_t end = start.rfind("\n\n");
+  if (end == std::string_view::npos) end = start.rfind('\n');
+  return end == std::string_view::npos ? start : start.substr(0, end + 1);
+}
+
+void read_markdown(std::string_view markdown, Utf8Page& page) {
+  bool cut = false;
+  const std::string_view start = markdown_start(markdown, cut);
+  page.cut = page.cut || cut;
   std::unique_ptr<cmark_node, NodeFree> document(
-      cmark_parse_document(markdown.data(), markdown.size(), CMARK_OPT_VALIDATE_UTF8));
-  if (!document) {
-    error = "cannot be parsed as Markdown";
-    return false;
-  }
+      cmark_parse_document(start.data(), start.size(), CMARK_OPT_VALIDATE_UTF8));
   std::unique_ptr<cmark_iter, IterFree> iter(cmark_iter_new(document.get()));
   MarkdownWalk walk(page);
   for (cmark_event_type event; (event = cmark_iter_next(iter.get())) != CMARK_EVENT_DONE;) {
     walk.step(event, cmark_iter_get_node(iter.get()));
   }
-  return true;
 }
 
 }  // namespace varneth::convert

@@ -15,10 +15,17 @@
 
 namespace varneth::convert {
 
-// Larger Markdown is refused: libcmark keeps the whole document tree in memory.
-inline constexpr std::size_t MAX_MARKDOWN_BYTES = std::size_t{16} << 20;
+// What a conversion reads of a Markdown document: libcmark keeps the whole document
+// tree in memory, some 130 bytes for each byte of Markdown made of tiny blocks.
+// 4 MiB is a book of 600,000 words, far more than the summariser reads.
+inline constexpr std::size_t MAX_MARKDOWN_BYTES = std::size_t{4} << 20;
 
-// Adds the blocks of `markdown` to `page`; ill-formed UTF-8 becomes U+FFFD.
-bool read_markdown(std::string_view markdown, Utf8Page& page, std::string& error);
+// `markdown` cut to MAX_MARKDOWN_BYTES at its last blank line (or line end) before
+// them, with `cut` set; the whole when shorter.
+std::string_view markdown_start(std::string_view markdown, bool& cut);
+
+// Adds the blocks of the start of `markdown` to `page` (its `cut` set when there is
+// more); ill-formed UTF-8 becomes U+FFFD.
+void read_markdown(std::string_view markdown, Utf8Page& page);
 
 }  // namespace varneth::convert

@@ -20,8 +20,7 @@ int page_converter_main(int argc, char** argv, const char* program, const PageRe
           return false;
         }
         if (page.cut) {
-          print_note("holds more than " + std::to_string(MAX_PAGE_TEXT >> 20) +
-                     " MiB of text: the rest is left out");
+          print_note("holds more text than a conversion takes: the rest is left out");
         }
         output = render_utf8_page(page);
         return true;

@@ -279,10 +279,27 @@ TEST(MarkdownReader, KeepsProseAndInlineCodeAndLeavesOutCodeBlocksHtmlAndPicture
   };
   for (const Case& c : cases) {
     Utf8Page page;
-    std::string error;
-    ASSERT_TRUE(read_markdown(c.markdown, page, error)) << error;
+    read_markdown(c.markdown, page);
     EXPECT_EQ(blocks_of(page), c.expected) << c.markdown;
+    EXPECT_FALSE(page.cut);
   }
+}
+
+TEST(MarkdownReader, TakesTheStartOfALongDocumentUpToABlankLine) {
+  const std::string paragraph = "A short paragraph.\n\n";
+  std::string markdown;
+  while (markdown.size() < MAX_MARKDOWN_BYTES - 10) markdown += paragraph;
+  const std::size_t whole = markdown.size();
+  markdown += "This paragraph goes on past the bound and is left out.\n";
+  bool cut = false;
+  EXPECT_EQ(markdown_start(markdown, cut).size(), whole - 1);
+  EXPECT_TRUE(cut);
+  const std::string lines(MAX_MARKDOWN_BYTES + 5, '\n');
+  EXPECT_EQ(markdown_start(lines, cut).size(), MAX_MARKDOWN_BYTES - 1);
+  const std::string one_line(MAX_MARKDOWN_BYTES + 5, 'a');
+  EXPECT_EQ(markdown_start(one_line, cut).size(), MAX_MARKDOWN_BYTES);
+  EXPECT_EQ(markdown_start(paragraph, cut), paragraph);
+  EXPECT_FALSE(cut);
 }
 
 class CountingHandler : public MarkupHandler {
