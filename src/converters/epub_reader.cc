@@ -176,7 +176,10 @@ bool read_epub(const ZipArchive& archive, Utf8Page& page, std::string& error) {
   page.title = package.title;
   std::size_t budget = MAX_BOOK_BYTES;
   for (const std::string& chapter : package.chapters) {
-    if (!read_chapter(archive, chapter, budget, page, error)) return false;
+    // A chapter the archive lacks is left out, as readers of books do.
+    if (archive.has_entry(chapter) && !read_chapter(archive, chapter, budget, page, error)) {
+      return false;
+    }
   }
   return true;
 }

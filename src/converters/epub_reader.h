@@ -2,7 +2,8 @@
 // The text of an EPUB book (.epub): META-INF/container.xml names the package document,
 // whose spine lists the chapters in reading order; each chapter that is XHTML or HTML
 // is read as HTML (html_blocks), all into one page. The navigation document and the
-// NCX table of contents are left out, and so is whatever the spine does not list.
+// NCX table of contents are left out, and so is whatever the spine does not list, and
+// a chapter that the archive lacks.
 #pragma once
 
 #include <string>

@@ -2,9 +2,10 @@
 // vrncvrtf.exe DOCUMENT OUTPUT: writes the text of an RTF document as a UTF-8 HTML page
 // for the summariser.
 //
-// The document is read by unrtf, started without a shell as `unrtf --html DOCUMENT`
-// (as vrncvwrd.exe starts antiword); its HTML, which ends every paragraph with a <br>,
-// is read back by libxml2's HTML parser into the page's blocks. unrtf runs under the
+// The document is read by unrtf, started without a shell as
+// `unrtf --nopict --html DOCUMENT` (as vrncvwrd.exe starts antiword; without --nopict
+// it writes the document's pictures into its working folder); its HTML, which ends every paragraph
+// with a <br>, is read back by libxml2's HTML parser into the page's blocks. unrtf runs under the
 // converter's limits of memory and CPU time, and a wall-clock limit of its own.
 #include <unistd.h>
 
@@ -45,7 +46,7 @@ bool convert_rtf(const char* path, Utf8Page& page, std::string& error) {
   alarm(WALL_CLOCK_SECONDS);
   std::string html;
   const HelperResult result =
-      run_helper({VARNETH_UNRTF, "--html", document}, MAX_HTML_BYTES, html, error);
+      run_helper({VARNETH_UNRTF, "--nopict", "--html", document}, MAX_HTML_BYTES, html, error);
   if (result == HelperResult::failed) error = std::string(path) + " is not a readable RTF document";
   if (result != HelperResult::printed) return false;
   return read_html_blocks(html, {true, true}, page, path, error);

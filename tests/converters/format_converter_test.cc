@@ -175,6 +175,18 @@ TEST(FormatConverter, TakesArgumentsThatLookLikeOptionsAsPaths) {
   }
 }
 
+TEST(FormatConverter, WritesNoPictureOfAnRtfDocument) {
+  TempDir dir;
+  dir.write("picture.rtf",
+            "{\\rtf1\\ansi{\\pard A picture follows here.\\par}{\\pict\\pngblip\\picw10\\pich10 "
+            "89504e470d0a1a0a0000000d49484452}{\\pard After the picture.\\par}}");
+  const RunResult result = convert(RTF, "picture.rtf", "out.html", dir.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(folder_entries(dir.path()), (std::vector<std::string>{"out.html", "picture.rtf"}));
+  EXPECT_NE(read_file(dir.path() + "/out.html").find("<p>After the picture.</p>"),
+            std::string::npos);
+}
+
 TEST(FormatConverter, RefusesAWrongNumberOfArguments) {
   for (const std::string& program : {DOCX, ODT, EPUB, MARKDOWN, RTF, UNZ}) {
     const RunResult result = run_program(program, {program, "a"});
