@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What both converter programs do around their own work: resource limits, a CPU-time
+// What the converter programs do around their own work: resource limits, a CPU-time
 // limit for each step of a conversion, fatal signals turned into one line on standard
 // error (and the libraries' own messages kept off it), the argument check, and writing
 // the HTML page only once it is complete.
