@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace varneth::convert;
   const std::string_view html(reinterpret_cast<const char*>(data), size);
-  for (const HtmlBlockOptions options : {HtmlBlockOptions{false, false}, {true, true}}) {
+  for (const HtmlBlockOptions options :
+       {HtmlBlockOptions{false, false, false}, {true, true, true}}) {
     Utf8Page page;
     std::string error;
     read_html_blocks(html, options, page, "chapter", error);

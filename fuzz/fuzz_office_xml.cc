@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     read_word_text({nullptr, "word/document.xml", xml}, styles, notes, page, error);
     varneth::fuzz::check_page(page);
   }
+  OdtStyles odt_styles;
+  read_odt_styles({nullptr, "styles.xml", xml}, odt_styles, error);
   Utf8Page odt;
-  read_odt_content({nullptr, "content.xml", xml}, odt, error);
+  read_odt_content({nullptr, "content.xml", xml}, odt_styles, odt, error);
   varneth::fuzz::check_page(odt);
   std::string package_path;
   read_epub_container({nullptr, "META-INF/container.xml", xml}, package_path, error);

@@ -103,7 +103,7 @@ bool read_chapter(const ZipArchive& archive, const std::string& entry, std::size
   std::string html;
   if (!archive.read_entry(entry, std::min(budget, MAX_PART_BYTES), html, error)) return false;
   budget -= html.size();
-  return read_html_blocks(html, {false, false}, page, archive.name() + ": " + entry, error);
+  return read_html_blocks(html, {false, false, false}, page, archive.name() + ": " + entry, error);
 }
 
 }  // namespace

@@ -41,6 +41,28 @@ bool is_block(std::string_view name) {
   return heading_level(name) > 0 || is_one_of(BLOCK_ELEMENTS, name);
 }
 
+constexpr std::string_view BULLET = "\xE2\x80\xA2";
+constexpr std::string_view NO_BREAK_SPACE = "\xC2\xA0";
+
+void mark_item(PageBlock& block) {
+  std::string_view text = block.text;
+  if (text.substr(0, BULLET.size()) != BULLET) return;
+  text.remove_prefix(BULLET.size());
+  std::size_t spaces = 0;
+  for (;;) {
+    if (text.substr(0, 1) == " ") {
+      text.remove_prefix(1);
+    } else if (text.substr(0, NO_BREAK_SPACE.size()) == NO_BREAK_SPACE) {
+      text.remove_prefix(NO_BREAK_SPACE.size());
+    } else {
+      break;
+    }
+    ++spaces;
+  }
+  if (spaces == 0 || text.empty()) return;
+  block = {"li", std::string(text)};
+}
+
 }  // namespace
 
 HtmlBlocks::HtmlBlocks(Utf8Page& page, HtmlBlockOptions options)
@@ -94,9 +116,13 @@ void HtmlBlocks::finish() {
 
 bool read_html_blocks(std::string_view html, HtmlBlockOptions options, Utf8Page& page,
                       const std::string& name, std::string& error) {
+  const std::size_t first = page.blocks.size();
   HtmlBlocks handler(page, options);
   const bool parsed = parse_markup(MarkupKind::html, html, handler, name, error);
   handler.finish();
+  if (options.bullets_mark_items) {
+    for (std::size_t i = first; i < page.blocks.size(); ++i) mark_item(page.blocks[i]);
+  }
   return parsed;
 }
 

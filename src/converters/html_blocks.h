@@ -12,6 +12,7 @@ namespace varneth::convert {
 struct HtmlBlockOptions {
   bool line_break_ends_block;  // <br> ends a block (unrtf ends each paragraph so)
   bool take_title;             // the <title> is the page's title unless it has one
+  bool bullets_mark_items;     // "•" and spaces before a paragraph make it a list item
 };
 
 class HtmlBlocks : public MarkupHandler {
@@ -33,7 +34,9 @@ class HtmlBlocks : public MarkupHandler {
   bool in_title_ = false;
 };
 
-// Adds the blocks of one HTML document to `page`.
+// Adds the blocks of one HTML document to `page`. With `bullets_mark_items`, a block
+// that begins with a bullet and white space (unrtf writes a list item's bullet and tab
+// so, as "&bull;&nbsp;&nbsp;...") is a list item without them.
 bool read_html_blocks(std::string_view html, HtmlBlockOptions options, Utf8Page& page,
                       const std::string& name, std::string& error);
 

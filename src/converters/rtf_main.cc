@@ -49,7 +49,7 @@ bool convert_rtf(const char* path, Utf8Page& page, std::string& error) {
       run_helper({VARNETH_UNRTF, "--nopict", "--html", document}, MAX_HTML_BYTES, html, error);
   if (result == HelperResult::failed) error = std::string(path) + " is not a readable RTF document";
   if (result != HelperResult::printed) return false;
-  return read_html_blocks(html, {true, true}, page, path, error);
+  return read_html_blocks(html, {true, true, true}, page, path, error);
 }
 
 }  // namespace

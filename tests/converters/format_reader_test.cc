@@ -148,6 +148,7 @@ TEST(DocxReader, ReadsTheNotesButNotTheirSeparators) {
 }
 
 const std::string ODF =
+    "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
     "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
     "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
     "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"";
@@ -159,6 +160,9 @@ TEST(OdtReader, MakesBlocksOfHeadingsItemsCellsAndNotes) {
   };
   const Case cases[] = {
       {"<text:h text:outline-level=\"2\">Two</text:h><text:h>One</text:h>", {"h2: Two", "h1: One"}},
+      {"<text:p text:style-name=\"P1\">Styled</text:p><text:p text:style-name=\"P2\">Named</text:p>"
+       "<text:p text:style-name=\"P3\">Loop</text:p><text:p text:style-name=\"Body\">Body</text:p>",
+       {"h3: Styled", "h2: Named", "p: Loop", "p: Body"}},
       {"<text:p>a<text:s text:c=\"3\"/>b<text:tab/>c<text:line-break/>d</text:p>", {"p: a b c d"}},
       {"<text:list><text:list-header><text:p>Head</text:p></text:list-header><text:list-item>"
        "<text:p>Item</text:p><text:list><text:list-item><text:p>Inner</text:p></text:list-item>"
@@ -175,11 +179,23 @@ TEST(OdtReader, MakesBlocksOfHeadingsItemsCellsAndNotes) {
   for (const Case& c : cases) {
     Utf8Page page;
     std::string error;
-    const std::string xml = "<office:document-content " + ODF +
-                            "><office:automatic-styles><text:p>Style text</text:p>"
-                            "</office:automatic-styles><office:body><office:text>" +
-                            c.text + "</office:text></office:body></office:document-content>";
-    ASSERT_TRUE(read_odt_content({nullptr, "content.xml", xml}, page, error)) << error;
+    const std::string xml =
+        "<office:document-content " + ODF +
+        "><office:automatic-styles><text:p>Style text</text:p>"
+        "<style:style style:name=\"P1\" style:family=\"paragraph\" "
+        "style:parent-style-name=\"Mine\"/><style:style style:name=\"P2\" "
+        "style:family=\"paragraph\" style:parent-style-name=\"Heading_20_2\"/>"
+        "<style:style style:name=\"P3\" style:family=\"paragraph\" "
+        "style:parent-style-name=\"P3\"/></office:automatic-styles><office:body><office:text>" +
+        c.text + "</office:text></office:body></office:document-content>";
+    OdtStyles styles;
+    const std::string common =
+        "<office:document-styles " + ODF +
+        "><office:styles><style:style style:name=\"Mine\" style:family=\"paragraph\" "
+        "style:default-outline-level=\"3\"/><style:style style:name=\"Body\" "
+        "style:family=\"paragraph\"/></office:styles></office:document-styles>";
+    ASSERT_TRUE(read_odt_styles({nullptr, "styles.xml", common}, styles, error)) << error;
+    ASSERT_TRUE(read_odt_content({nullptr, "content.xml", xml}, styles, page, error)) << error;
     EXPECT_EQ(blocks_of(page), c.expected) << c.text;
   }
 }
@@ -238,18 +254,35 @@ TEST(HtmlBlocks, KeepsTheOrderOfTextAroundNestedBlocksAndSkipsWhatIsNoText) {
   };
   const Case cases[] = {
       {"<div>Before<p>Inside</p>after</div>",
-       {false, false},
+       {false, false, false},
        "",
        {"p: Before", "p: Inside", "p: after"}},
       {"<head><title>T</title><style>p{}</style></head><body><script>x()</script><nav>Menu</nav>"
        "<h3>Head</h3><ul><li>One<li>Two</ul><table><tr><th>A<td>B</table></body>",
-       {false, true},
+       {false, true, false},
        "T",
        {"h3: Head", "li: One", "li: Two", "td: A", "td: B"}},
-      {"<body>Line one<br>line two<br></body>", {false, false}, "", {"p: Line one line two"}},
-      {"<body>Line one<br>line two<br></body>", {true, false}, "", {"p: Line one", "p: line two"}},
+      {"<body>Line one<br>line two<br></body>",
+       {false, false, false},
+       "",
+       {"p: Line one line two"}},
+      {"<body>Line one<br>line two<br></body>",
+       {true, false, false},
+       "",
+       {"p: Line one", "p: line two"}},
+      {"<body>&bull;&nbsp;&nbsp; An item.<br>&bull;Not one.<br>&bull;&nbsp;<br>&bull; Kept as it "
+       "is."
+       "</body>",
+       {true, false, false},
+       "",
+       {"p: \xE2\x80\xA2\xC2\xA0\xC2\xA0 An item.", "p: \xE2\x80\xA2Not one.",
+        "p: \xE2\x80\xA2\xC2\xA0", "p: \xE2\x80\xA2 Kept as it is."}},
+      {"<body>&bull;&nbsp;&nbsp; An item.<br>&bull;Not one.<br>&bull;&nbsp;<br></body>",
+       {true, false, true},
+       "",
+       {"li: An item.", "p: \xE2\x80\xA2Not one.", "p: \xE2\x80\xA2\xC2\xA0"}},
       {"<p>K&auml;se &amp; &#x2014; <b>bold</b><img alt=\"picture\"></p>",
-       {false, false},
+       {false, false, false},
        "",
        {"p: K\xC3\xA4se & \xE2\x80\x94 bold"}},
   };
