@@ -157,10 +157,10 @@ bool write_output(const char* path, const std::string& bytes, std::string& error
   return false;
 }
 
-bool convert_safely(const Converter& convert, const char* path, HtmlDocument& document,
+bool convert_safely(const BytesConverter& convert, const char* path, std::string& output,
                     std::string& error) {
   try {
-    return convert(path, document, error);
+    return convert(path, output, error);
   } catch (const std::bad_alloc&) {
     error = std::string(path) + " needs more memory than allowed, document not converted";
   } catch (const std::exception& exception) {
@@ -190,6 +190,22 @@ void limit_step(unsigned cpu_seconds, const std::string& reason) {
 
 int converter_main(int argc, char** argv, const char* program, std::size_t address_space,
                    const Converter& convert) {
+  return converter_main_bytes(
+      argc, argv, program, address_space,
+      [&convert](const char* path, std::string& output, std::string& error) {
+        HtmlDocument document;
+        if (!convert(path, document, error)) return false;
+        if (!has_text(document)) {
+          error = std::string(path) + " holds no text";
+          return false;
+        }
+        output = render_html(document);
+        return true;
+      });
+}
+
+int converter_main_bytes(int argc, char** argv, const char* program, std::size_t address_space,
+                         const BytesConverter& convert) {
   guard_process(program, address_space);
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s DOCUMENT OUTPUT\n", program);
@@ -204,15 +220,12 @@ int converter_main(int argc, char** argv, const char* program, std::size_t addre
   }
   quiet_libraries();
 
-  HtmlDocument document;
+  std::string output;
   std::string error;
-  const bool converted = convert_safely(convert, document_path, document, error);
+  const bool converted = convert_safely(convert, document_path, output, error);
   limit_step(0, "");
   if (!converted) return fail(program, error);
-  if (!has_text(document)) {
-    return fail(program, std::string(document_path) + " holds no text");
-  }
-  if (!write_output(output_path, render_html(document), error)) return fail(program, error);
+  if (!write_output(output_path, output, error)) return fail(program, error);
   return EXIT_CONVERTED;
 }
 

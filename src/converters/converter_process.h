@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What both converter programs do around their own work: resource limits, a CPU-time
+// What the converter programs do around their own work: resource limits, a CPU-time
 // limit for each step of a conversion, fatal signals turned into one line on standard
 // error (and the libraries' own messages kept off it), the argument check, and writing
 // the HTML page only once it is complete.
@@ -31,6 +31,17 @@ using Converter = std::function<bool(const char* path, HtmlDocument& document, s
 // more for itself); a conversion that needs more fails.
 int converter_main(int argc, char** argv, const char* program, std::size_t address_space,
                    const Converter& convert);
+
+// Reads the document at the path and gives the bytes to write, whole; false with a
+// one-line `error` when it cannot. May throw, as a Converter.
+using BytesConverter =
+    std::function<bool(const char* path, std::string& output, std::string& error)>;
+
+// converter_main for a converter that makes its output itself: a UTF-8 page, or the
+// decompressed bytes of a document. The same arguments, limits, checks and messages;
+// writes `convert`'s output as it is.
+int converter_main_bytes(int argc, char** argv, const char* program, std::size_t address_space,
+                         const BytesConverter& convert);
 
 // Prints one line, "`program`: DOCUMENT `note`", on standard error.
 void print_note(const std::string& note);
