@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
 # the registry file to import (its "Path" a placeholder, see the README), an empty
-# data directory Deskmind\ for converter programs and a varneth.de, and the manual
-# as text. The converters are not built for Windows.
+# data directory Deskmind\ with the converter programs (and antiword.exe with its
+# mapping files in Deskmind\antiword\, for the Word converter) and room for a
+# varneth.de, and the manual as text.
 find_program(VARNETH_GROFF groff REQUIRED)
 set(VARNETH_MANUAL_TEXT ${PROJECT_BINARY_DIR}/Varneth-Summarizer.txt)
 add_custom_command(
@@ -18,6 +19,9 @@ add_custom_target(manual_text ALL DEPENDS ${VARNETH_MANUAL_TEXT})
 install(FILES ${VARNETH_MANUAL_TEXT} DESTINATION .)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows_registry.reg DESTINATION . RENAME registry.reg)
 install(DIRECTORY DESTINATION Deskmind)
+install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION Deskmind)
+install(PROGRAMS ${VARNETH_MINGW_ANTIWORD}/bin/antiword.exe DESTINATION Deskmind)
+install(DIRECTORY ${VARNETH_MINGW_ANTIWORD}/share/antiword DESTINATION Deskmind)
 
 set(CPACK_PACKAGE_NAME "Varneth-Summarizer")
 set(CPACK_PACKAGE_VENDOR "Varneth")
