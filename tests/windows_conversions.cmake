@@ -5,7 +5,8 @@
 # on Windows), the exit status, and standard error (its lines ended by CR LF or LF).
 # The summaries are computed, not stored, so that they follow the converters' changes.
 # The fixture is named relative to its folder, the working folder of both runs, so
-# that the paths in the messages read the same. Skipped when there is no Linux build.
+# that the paths in the messages read the same. Skipped when there is no Linux build
+# or no such document.
 # Usage: cmake -DWINE_RUN=<tools/wine-run> -DWINE_DIR=<folder> -DPROGRAM=<.exe>
 #   -DCONVERTERS=<folder of vrncvpdf.exe, vrncvwrd.exe, antiword.exe, antiword\>
 #   -DLINUX_PROGRAM=<Varneth-Summarizer> -DFIXTURES=<folder> -DFIXTURE=<name>
@@ -14,6 +15,10 @@
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS ${LINUX_PROGRAM})
   message(STATUS "SKIPPED: no Linux program at ${LINUX_PROGRAM} (VARNETH_LINUX_PROGRAM)")
+  return()
+endif()
+if(NOT SETUP AND NOT EXISTS ${FIXTURES}/${FIXTURE})
+  message(STATUS "SKIPPED: no ${FIXTURES}/${FIXTURE}")
   return()
 endif()
 get_filename_component(linux_bin ${LINUX_PROGRAM} DIRECTORY)

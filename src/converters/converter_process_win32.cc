@@ -49,9 +49,12 @@ void write_raw(const char* text, std::size_t size) {
 }
 
 // Ends the run with our one line for `reason`; the first caller wins and the process
-// ends before any other line is written.
+// ends before any other line is written. Kills the helper first, like the job would.
 [[noreturn]] void end_run(const char* reason) {
-  AcquireSRWLockExclusive(&message_lock);
+  // A fault in the middle of a message holds the lock: a second at most is waited for.
+  for (int tries = 0; tries < 100 && !TryAcquireSRWLockExclusive(&message_lock); ++tries) {
+    Sleep(10);
+  }
   const LONG pid = helper_pid;
   if (pid > 0) {
     const HANDLE helper = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid));
