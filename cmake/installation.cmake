@@ -3,10 +3,13 @@
 # directory Deskmind/ (the two converters, room for a varneth.de); the registry file
 # naming the installation folder; the manual pages, the bash completions, the copyright
 # file and the changelog. Nothing in it is written at run time: the converters write below $TMPDIR.
+# The converters, the data directory and the registry file are the component
+# `converters`, which the program and the library both use (its own Debian package).
 set(VARNETH_INSTALL_DIR "lib/varneth")
 set(VARNETH_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/varneth-summarizer")
 
-install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION ${VARNETH_INSTALL_DIR}/Deskmind)
+install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION ${VARNETH_INSTALL_DIR}/Deskmind
+        COMPONENT converters)
 
 # The manual page and the changelog are installed compressed, as Debian wants them:
 # gzip -9n keeps neither name nor time stamp, so a build gives the same bytes each time.
@@ -53,4 +56,4 @@ install(CODE "
   set(VARNETH_INSTALL_DIR \"${VARNETH_INSTALL_DIR}\")
   set(VARNETH_SYSCONFDIR \"${CMAKE_INSTALL_FULL_SYSCONFDIR}\")
   include(\"${CMAKE_CURRENT_LIST_DIR}/install_layout.cmake\")
-")
+" COMPONENT converters)

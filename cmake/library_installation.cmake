@@ -44,7 +44,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/python/varneth/__init__.py
 
 # Each Debian package has its copyright file and changelog; an installation has them
 # once, in the program's folder.
-foreach(varneth_package library:libvarneth1 development:libvarneth-dev python:python3-varneth)
+foreach(varneth_package converters:varneth-converters library:libvarneth1
+                        development:libvarneth-dev python:python3-varneth)
   string(REPLACE ":" ";" varneth_package "${varneth_package}")
   list(GET varneth_package 0 varneth_component)
   list(GET varneth_package 1 varneth_name)

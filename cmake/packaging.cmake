@@ -3,21 +3,27 @@
 # installation component, with the shared libraries found by dpkg-shlibdeps as
 # dependencies. The packages install under the configured prefix, so configure with
 # -DCMAKE_INSTALL_PREFIX=/usr to get /usr/bin/Varneth-Summarizer, /usr/lib/varneth and
-# /etc/varneth/registry.reg.
+# /etc/varneth/registry.reg, and with -DVARNETH_CONVERTER_PACKAGE=varneth-converters,
+# so that a missing converter's diagnostic names the package that provides it; the
+# packages are made from a build without tests (-DBUILD_TESTING=OFF), as .ci/run does.
 #
-# - varneth-summarizer: the programs Varneth-Summarizer and varneth, the converters, the
-#   registry file, the manual pages, the bash completions; it needs antiword, and
-#   libvarneth1 for varneth.
-# - libvarneth1: the shared library, named after its SONAME; it recommends
-#   varneth-summarizer, whose converters and registry file it uses for PDF and Word.
+# - varneth-converters: the two converter programs in the data directory
+#   /usr/lib/varneth/Deskmind and the registry file naming /usr/lib/varneth; it needs
+#   antiword, which the Word converter runs, and poppler, which the PDF converter links.
+# - libvarneth1: the shared library, named after its SONAME; it needs
+#   varneth-converters, so that it reads every kind of document on its own.
+# - varneth-summarizer: the programs Varneth-Summarizer and varneth, their manual pages
+#   and bash completions; it needs varneth-converters, and libvarneth1 for varneth.
 # - libvarneth-dev: the headers, the .so link, varneth.pc and the CMake package.
 # - python3-varneth: the Python module, a ctypes client of libvarneth1.
+# Each holds the copyright file (cmake/debian/copyright) and the changelog.
 #
 # lintian passes them without an error or a warning. What it still reports, and why it
 # stays:
-# - executable-in-usr-lib (experimental): the converters are programs that only the
-#   summariser starts, from its data directory; /usr/lib/varneth is where Debian puts
-#   such private programs, and the data directory's layout is the program's design.
+# - executable-in-usr-lib (experimental, varneth-converters): the converters are
+#   programs that only the summariser starts, from its data directory; /usr/lib/varneth
+#   is where Debian puts such private programs, and the data directory's layout is the
+#   program's design.
 # - spelling-error-in-binary "foll" (information): the abbreviation "foll." of the
 #   sentence-boundary table, which must stay as it is.
 # - hardening-no-bindnow, hardening-no-fortify-functions (information): the package is
@@ -32,26 +38,50 @@
 #   they cannot be left out, and the call only repeats what the ldconfig trigger does.
 set(CPACK_PACKAGE_NAME "varneth-summarizer")
 set(CPACK_PACKAGE_VENDOR "Varneth")
-# Each package's description begins with its synopsis.
+set(VARNETH_CONVERTERS_PACKAGE_NAME "varneth-converters")
+set(VARNETH_REGISTRY_FILE "${CMAKE_INSTALL_FULL_SYSCONFDIR}/varneth/registry.reg")
+if(NOT VARNETH_CONVERTER_PACKAGE STREQUAL "" AND
+   NOT VARNETH_CONVERTER_PACKAGE STREQUAL VARNETH_CONVERTERS_PACKAGE_NAME)
+  message(WARNING "VARNETH_CONVERTER_PACKAGE is ${VARNETH_CONVERTER_PACKAGE}, but the Debian "
+                  "packages of this build put the converters in ${VARNETH_CONVERTERS_PACKAGE_NAME}")
+endif()
+# Each package's description begins with its synopsis; no line is longer than 79.
 set(CPACK_DEBIAN_SUMMARIZER_DESCRIPTION "command-line text summariser for HTML, text, PDF and Word
 Varneth-Summarizer reads one document and prints the sentences most typical of
 it, each with a relevance percentage, best first or in document order. It
-reads HTML, XML and plain text in Windows-1252, and PDF and Word 97-2003
-documents through two converter programs built on poppler and antiword.
+reads HTML, XML and plain text in UTF-8, UTF-16, Windows-1252 or any encoding
+that iconv knows (recognised from the document, or named with -c), and PDF
+and Word 97-2003 documents through the converters of varneth-converters; -u
+prints every summary in UTF-8.
+.
+varneth summarises many documents at once, on all cores: those named on its
+command line, every document below a folder, or a list read from a file or a
+pipe, each result in the order of the input, as text or as JSON.
 .
 The method is statistical: each sentence and the whole document become
 histograms of letter pairs, the document is classed German or English, and
 each sentence is weighed by how much of the document's histogram, or of a
 reference document's, it covers. A summary can be asked for as a number of
-sentences or as a share of the document.")
+sentences or as a share of the document.
+.
+This package holds the two programs, their manual pages and their bash
+completions. The library is libvarneth1, its Python module python3-varneth.")
+set(CPACK_DEBIAN_CONVERTERS_DESCRIPTION "PDF and Word converters of the Varneth text summariser
+This package holds the two programs that turn a PDF document (through
+poppler) and a Word 97-2003 document (through antiword) into HTML for
+Varneth-Summarizer, varneth and libvarneth, in the data folder
+${CMAKE_INSTALL_PREFIX}/${VARNETH_INSTALL_DIR}, and the registry file
+${VARNETH_REGISTRY_FILE}, by which the programs and the library find
+that folder.")
 set(VARNETH_LIBRARY_ABOUT ".
 libvarneth gives applications the summariser itself: given a document in
-HTML, XML, plain text, PDF or Word, from a file or from memory, it returns
-the sentences that Varneth-Summarizer prints for it, each with its relevance
-and its position, in UTF-8, through a C interface that many threads may call
-at once.")
+HTML, XML, plain text, PDF or Word, in any encoding the program reads, from
+a file or from memory, it returns the sentences that Varneth-Summarizer
+prints for it, each with its relevance and its position, in UTF-8, through a
+C interface that many threads may call at once.")
 set(CPACK_DEBIAN_LIBRARY_DESCRIPTION "text summariser library for HTML, text, PDF and Word
-This package holds the shared library libvarneth.so.1.
+This package holds the shared library libvarneth.so.1; it reads PDF and Word
+documents through the converters of varneth-converters.
 ${VARNETH_LIBRARY_ABOUT}")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "text summariser library for HTML, text, PDF and Word - development files
 This package holds what programs of libvarneth are built with: the header
@@ -73,17 +103,22 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL summarizer library development python)
+set(CPACK_COMPONENTS_ALL summarizer converters library development python)
 set(VARNETH_LIBRARY_PACKAGE "libvarneth1 (= ${PROJECT_VERSION})")
+set(VARNETH_CONVERTERS_PACKAGE "${VARNETH_CONVERTERS_PACKAGE_NAME} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_NAME "varneth-summarizer")
 set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_SECTION "text")
-set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_DEPENDS "antiword, ${VARNETH_LIBRARY_PACKAGE}")
+set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_DEPENDS
+    "${VARNETH_LIBRARY_PACKAGE}, ${VARNETH_CONVERTERS_PACKAGE}")
 # varneth links libvarneth.so.1 of this build, which dpkg-shlibdeps finds here; the
 # dependency on its package is the one above.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/bin)
+set(CPACK_DEBIAN_CONVERTERS_PACKAGE_NAME "${VARNETH_CONVERTERS_PACKAGE_NAME}")
+set(CPACK_DEBIAN_CONVERTERS_PACKAGE_SECTION "text")
+set(CPACK_DEBIAN_CONVERTERS_PACKAGE_DEPENDS "antiword")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "libvarneth1")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION "libs")
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_RECOMMENDS "varneth-summarizer (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${VARNETH_CONVERTERS_PACKAGE}")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME "libvarneth-dev")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION "libdevel")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${VARNETH_LIBRARY_PACKAGE}")
@@ -100,10 +135,9 @@ set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/libr
 # The registry file is configuration that the administrator may edit: dpkg keeps an
 # edited one on upgrade and removes it only on purge. Files outside /etc are no
 # conffiles.
-set(VARNETH_REGISTRY_FILE "${CMAKE_INSTALL_FULL_SYSCONFDIR}/varneth/registry.reg")
 if(VARNETH_REGISTRY_FILE MATCHES "^/etc/")
   file(WRITE ${PROJECT_BINARY_DIR}/debian/conffiles "${VARNETH_REGISTRY_FILE}\n")
-  set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/conffiles)
+  set(CPACK_DEBIAN_CONVERTERS_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/conffiles)
 endif()
 
 include(CPack)

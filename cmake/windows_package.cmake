@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
-# the registry file to import (its "Path" a placeholder, see the README), an empty
+# the registry file to import (its "Path" a placeholder, see doc/windows.md), the
 # data directory Deskmind\ with the converter programs (and antiword.exe with its
 # mapping files in Deskmind\antiword\, for the Word converter) and room for a
-# varneth.de, and the manual as text.
+# varneth.de, the manual as text, the licence and the third-party notices. The two
+# texts get the names LICENSE.txt and THIRD-PARTY-NOTICES.txt, which Windows opens in
+# a text editor with a double click.
 find_program(VARNETH_GROFF groff REQUIRED)
 set(VARNETH_MANUAL_TEXT ${PROJECT_BINARY_DIR}/Varneth-Summarizer.txt)
 add_custom_command(
@@ -19,6 +21,9 @@ add_custom_target(manual_text ALL DEPENDS ${VARNETH_MANUAL_TEXT})
 install(FILES ${VARNETH_MANUAL_TEXT} DESTINATION .)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows_registry.reg DESTINATION . RENAME registry.reg)
 install(DIRECTORY DESTINATION Deskmind)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md DESTINATION .
+        RENAME THIRD-PARTY-NOTICES.txt)
 install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION Deskmind)
 install(PROGRAMS ${VARNETH_MINGW_ANTIWORD}/bin/antiword.exe DESTINATION Deskmind)
 install(DIRECTORY ${VARNETH_MINGW_ANTIWORD}/share/antiword DESTINATION Deskmind)

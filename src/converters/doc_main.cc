@@ -4,7 +4,8 @@
 //
 // The document is read by antiword, started without a shell as
 // `antiword -x db -- DOCUMENT`, whose DocBook output docbook_reader turns into the
-// page. Of what Debian 12 offers, antiword is maintained there (with security
+// page, less the table of contents and the indexes, whose entries antiword gives as
+// plain paragraphs. Of what Debian 12 offers, antiword is maintained there (with security
 // updates), gives whole paragraphs, the headings by their styles and the title of the
 // document's properties, needs nothing but the C library, and refuses what is no
 // Word document. The one library, libwv, is orphaned in Debian 12 (left to the QA

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/cp1252.h"
+#include "converters/doc_navigation.h"
 #include "converters/paragraph_join.h"
 
 namespace varneth::convert {
@@ -21,6 +22,12 @@ constexpr std::string_view INLINE_ELEMENTS[] = {
 
 // Elements whose text is not document text.
 constexpr std::string_view METADATA_ELEMENTS[] = {"articleinfo", "bookinfo"};
+
+constexpr std::string_view PICTURE = "[pic]";
+
+// Elements after whose end antiword loses a heading that follows at once.
+constexpr std::string_view LIST_AND_TABLE_ELEMENTS[] = {"informaltable", "itemizedlist",
+                                                        "orderedlist"};
 
 // Elements whose <title> is the document's title.
 constexpr std::string_view DOCUMENT_ELEMENTS[] = {"article", "articleinfo", "book", "bookinfo"};
@@ -91,29 +98,30 @@ class DocbookReader {
       }
     }
     flush();
+    document_.blocks = leave_out_navigation(blocks_);
     return std::move(document_);
   }
 
  private:
   struct Context {
     std::string text;  // UTF-8 text of the block being gathered
-    std::vector<HtmlBlock>* out;
+    std::vector<DocBlock>* out;
   };
 
+  // Reads the text up to the next tag. Entities are looked for in that text alone, so
+  // that a long document without them is still read in one pass.
   std::size_t read_text(std::string_view xml, std::size_t pos) {
     const std::size_t end = std::min(xml.find('<', pos), xml.size());
+    const std::string_view chunk = xml.substr(pos, end - pos);
     std::string& text = context().text;
-    while (pos < end) {
-      const std::size_t amp = std::min(xml.find('&', pos), end);
-      text.append(xml.substr(pos, amp - pos));
-      if (amp == end) break;
-      const std::size_t semicolon = xml.find(';', amp);
-      if (semicolon == std::string_view::npos || semicolon > end) {
-        pos = end;
-        break;
-      }
-      append_entity(text, xml.substr(amp + 1, semicolon - amp - 1));
-      pos = semicolon + 1;
+    for (std::size_t at = 0; at < chunk.size();) {
+      const std::size_t amp = std::min(chunk.find('&', at), chunk.size());
+      text.append(chunk.substr(at, amp - at));
+      if (amp == chunk.size()) break;
+      const std::size_t semicolon = chunk.find(';', amp);
+      if (semicolon == std::string_view::npos) break;
+      append_entity(text, chunk.substr(amp + 1, semicolon - amp - 1));
+      at = semicolon + 1;
     }
     return end;
   }
@@ -150,6 +158,7 @@ class DocbookReader {
   void close_element(std::string_view name) {
     const auto open = std::find(open_.rbegin(), open_.rend(), name);
     if (open == open_.rend()) return;
+    if (is_one_of(name, LIST_AND_TABLE_ELEMENTS)) after_list_or_table_ = true;
     open_.erase(std::next(open).base(), open_.end());
     const auto footnotes =
         static_cast<std::size_t>(std::count(open_.begin(), open_.end(), "footnote"));
@@ -163,7 +172,18 @@ class DocbookReader {
                        [](const std::string& name) { return is_one_of(name, METADATA_ELEMENTS); });
   }
 
-  // Ends the block gathered so far, as the title, a heading or a paragraph.
+  bool is_open(std::string_view name) const {
+    return std::find(open_.begin(), open_.end(), name) != open_.end();
+  }
+
+  DocPlace place() const {
+    if (contexts_.size() > 1) return DocPlace::footnote;
+    if (is_open("entry")) return DocPlace::table_cell;
+    return is_open("listitem") ? DocPlace::list_item : DocPlace::body;
+  }
+
+  // Ends the block gathered so far, as the title, a heading or a paragraph. A table
+  // cell holds its paragraphs on lines of their own; each is a block.
   void flush() {
     const bool is_title = !open_.empty() && open_.back() == "title";
     const std::string parent = open_.size() >= 2 ? open_[open_.size() - 2] : "";
@@ -171,26 +191,58 @@ class DocbookReader {
       // antiword takes the properties for Latin-1 even when they are UTF-8
       std::string text = join_lines({utf8_to_cp1252(undo_double_utf8(context().text))});
       if (document_.title.empty()) document_.title = std::move(text);
-    } else {
-      std::string text = join_lines({utf8_to_cp1252(context().text)});
-      if (!text.empty() && !in_metadata()) {
-        context().out->push_back({is_title ? section_level(parent) : 0, std::move(text)});
+    } else if (!in_metadata()) {
+      const int level = is_title ? section_level(parent) : 0;
+      if (place() == DocPlace::table_cell) {
+        for (const std::string& line : lines_of(context().text)) add_block(level, line);
+      } else {
+        add_block(level, context().text);
       }
     }
     context().text.clear();
     if (contexts_.size() == 1) move_footnotes();
   }
 
+  void add_block(int level, std::string_view utf8) {
+    std::string text = join_lines({utf8_to_cp1252(without_pictures(utf8))});
+    if (text.empty()) return;
+    context().out->push_back({{level, std::move(text)}, place(), after_list_or_table_});
+    after_list_or_table_ = false;
+  }
+
+  // antiword writes "[pic]" where a picture was; it is no text of the document.
+  static std::string without_pictures(std::string_view text) {
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t picture = std::min(text.find(PICTURE, pos), text.size());
+      out.append(text.substr(pos, picture - pos));
+      pos = picture + PICTURE.size();
+    }
+    return out;
+  }
+
+  static std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      lines.emplace_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    return lines;
+  }
+
   // Footnotes wait until the paragraph that holds them has been stored.
   void move_footnotes() {
-    std::move(footnotes_.begin(), footnotes_.end(), std::back_inserter(document_.blocks));
+    std::move(footnotes_.begin(), footnotes_.end(), std::back_inserter(blocks_));
     footnotes_.clear();
   }
 
   HtmlDocument document_;
-  std::vector<HtmlBlock> footnotes_;
+  std::vector<DocBlock> blocks_;
+  std::vector<DocBlock> footnotes_;
   std::vector<std::string> open_;
-  std::vector<Context> contexts_{{"", &document_.blocks}};
+  std::vector<Context> contexts_{{"", &blocks_}};
+  bool after_list_or_table_ = false;
 };
 
 }  // namespace

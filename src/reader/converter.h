@@ -14,6 +14,10 @@ namespace varneth {
 // How run_converter says that a cancel ended the conversion, or kept it from starting.
 inline constexpr const char* CONVERSION_CANCELLED = "was cancelled";
 
+// How run_converter's words begin when the converter could not be started; the
+// system's reason follows.
+inline constexpr const char* CONVERTER_NOT_STARTED = "cannot be started: ";
+
 // At most this much of what a converter prints is caught; the rest is read and dropped.
 inline constexpr std::size_t MAX_CAUGHT_OUTPUT = 64 << 10;
 

@@ -265,7 +265,7 @@ std::string run_converter(const char* program, const char* document_path, const 
                   const_cast<char*>(output_path), nullptr};
   Pipe report, output;
   if (!report.open() || (caught != nullptr && !output.open())) {
-    return "cannot be started: " + system_reason(errno);
+    return CONVERTER_NOT_STARTED + system_reason(errno);
   }
   // Nothing the converter prints may mix into the summary on our standard output.
   const ChildOutput where = caught != nullptr                     ? ChildOutput::caught
@@ -274,13 +274,13 @@ std::string run_converter(const char* program, const char* document_path, const 
   ChildPlan plan{argv, where,  output.write_end, named_descriptor(document_path), report.write_end,
                  0,    nullptr};
   const pid_t pid = start_child(plan, control);
-  if (pid < 0) return "cannot be started: " + system_reason(errno);
+  if (pid < 0) return CONVERTER_NOT_STARTED + system_reason(errno);
   report.close_write();
   output.close_write();
   const int error = start_error(report.read_end);
   if (caught != nullptr) read_caught(output.read_end, pid, *caught);
   const std::string ending = wait_for_end(pid, control);
-  return error != 0 ? "cannot be started: " + system_reason(error) : ending;
+  return error != 0 ? CONVERTER_NOT_STARTED + system_reason(error) : ending;
 }
 
 }  // namespace varneth

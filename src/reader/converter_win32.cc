@@ -57,7 +57,7 @@ std::string system_reason(DWORD error) {
   return std::string(text, length);
 }
 
-std::string cannot_start(DWORD error) { return "cannot be started: " + system_reason(error); }
+std::string cannot_start(DWORD error) { return CONVERTER_NOT_STARTED + system_reason(error); }
 
 // How a converter ended, by its exit code; an exception code is no exit status.
 std::string describe_end(DWORD code) {

@@ -16,8 +16,16 @@
 #include "reader/html_reader.h"
 #include "reader/text_reader.h"
 
+#ifndef VARNETH_CONVERTER_PACKAGE
+#error "VARNETH_CONVERTER_PACKAGE must name the converters' package, or be empty"
+#endif
+
 namespace varneth {
 namespace {
+
+// The package of a distribution that provides the converters, when the program was
+// built as one of its packages; else empty.
+constexpr const char* CONVERTER_PACKAGE = VARNETH_CONVERTER_PACKAGE;
 
 enum class DocumentKind { none, html, text, pdf, word };
 
@@ -174,7 +182,8 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& i
   std::error_code ignored;
   if (ending == CONVERSION_CANCELLED || !std::filesystem::exists(html, ignored)) {
     record_failure(diagnostics, document.path + ": the " + converter_for(kind).name + " " +
-                                    program + " " + (ending.empty() ? "wrote nothing" : ending));
+                                    program + " " + (ending.empty() ? "wrote nothing" : ending) +
+                                    missing_converter_advice(program, ending, CONVERTER_PACKAGE));
     return 0;
   }
   return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
@@ -231,6 +240,16 @@ int16_t read_document(Document& document, const char* data_dir, const char* temp
   }
   record_unread_kind(document.path, diagnostics);
   return 0;
+}
+
+std::string missing_converter_advice(const std::string& program, const std::string& ending,
+                                     const char* package) {
+  std::error_code ignored;
+  if (package[0] == '\0' || !ending.starts_with(CONVERTER_NOT_STARTED) ||
+      std::filesystem::exists(program, ignored)) {
+    return "";
+  }
+  return std::string(" (install the package ") + package + ")";
 }
 
 bool needs_converter(const std::string& path) {

@@ -59,6 +59,12 @@ struct ReadExtras {
 int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
                       int32_t keep_temp, ReadExtras extras = {});
 
+// What the failure of a converter `program` that ended as `ending` (run_converter's
+// words) ends with: " (install the package P)" when the converter cannot be started
+// because it is not there and `package` P is not empty; else nothing.
+std::string missing_converter_advice(const std::string& program, const std::string& ending,
+                                     const char* package);
+
 // Whether read_document reads the document that `path` names through a converter
 // program: a PDF or Word document.
 bool needs_converter(const std::string& path);

@@ -131,7 +131,28 @@ void note_failed_threshold(const Document& input, const OutputOptions& options,
   record_note(diagnostics, input.path + ": empty summary: " + why);
 }
 
-// Selection and output, with a note on an empty or a cut summary.
+// Why a summary in ranked order holds fewer Sentences than the best ones, or than were
+// asked for: best nodes whose text is too long to print, and a threshold that fewer
+// Sentences reach than the budget `n` while it keeps chosen ones out.
+void note_short_summary(const Document& input, const OutputOptions& options,
+                        const OutputReport& report, Diagnostics* diagnostics) {
+  if (report.too_long > 0) {
+    const bool one = report.too_long == 1;
+    record_note(diagnostics, input.path + ": " + std::to_string(report.too_long) +
+                                 " of the best sentences " + (one ? "is" : "are") +
+                                 " longer than " + std::to_string(MAX_SENTENCE_LEN) +
+                                 " characters and " + (one ? "is" : "are") + " not printed");
+  }
+  if (report.reaching < options.n && report.chosen_below > 0) {
+    const bool one = report.reaching == 1;
+    record_note(diagnostics, input.path + ": only " + std::to_string(report.reaching) +
+                                 (one ? " sentence reaches" : " sentences reach") +
+                                 " the minimum relevance of " +
+                                 std::to_string(options.min_relevance) + " % (-s)");
+  }
+}
+
+// Selection and output, with a note on an empty, a short or a cut summary.
 int32_t choose_and_write(Document& input, const Document& ref, OutputOptions options, int32_t p,
                          OutputBuffer& out, int32_t out_size, const RunExtras& extras) {
   options.n = select_sentences(input, options.n, p);
@@ -140,7 +161,11 @@ int32_t choose_and_write(Document& input, const Document& ref, OutputOptions opt
   std::vector<PrintedSentence> printed;
   const int32_t result = write_summary(input, ref, options, out, out_size, &report,
                                        extras.inspector ? &printed : nullptr);
-  if (result != 0) note_failed_threshold(input, options, report, extras.diagnostics);
+  if (result != 0) {
+    note_failed_threshold(input, options, report, extras.diagnostics);
+  } else if (options.original_order != 1) {
+    note_short_summary(input, options, report, extras.diagnostics);
+  }
   if (report.cut) {
     const char* unit = options.utf8 ? "-character" : "-byte";
     record_note(extras.diagnostics, input.path + ": the summary is cut short at the " +

@@ -75,7 +75,8 @@ struct RunExtras {
 // failed, in `out`. Unless `extras.diagnostics` is null, records there why it failed
 // with a message (then and only then its `failure` is set) and notes on a document
 // read only up to a limit, a declared encoding that was ignored, an empty summary
-// after a failed threshold, and a summary cut at `out_size`.
+// after a failed threshold, a ranked summary short of its best Sentences or of its
+// budget, and a summary cut at `out_size`.
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,
                   const char* reference_path, OutputBuffer& out, int32_t out_size,
                   int32_t percent_mode, int32_t amount, int32_t min_relevance,

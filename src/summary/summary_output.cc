@@ -131,6 +131,20 @@ void write_sentence(Writer& writer, const Sentence& sentence, int32_t sentence_r
   if (writer.printed != nullptr) writer.printed->push_back({&sentence, sentence_relevance, length});
 }
 
+// How many nodes of the whole rank list reach the threshold, and how many chosen
+// Sentences it keeps out.
+void count_threshold(const Document& input, int32_t lo, int32_t q, int32_t min_relevance,
+                     OutputReport& report) {
+  for (const RankNode* node = input.rank_list.get(); node != nullptr; node = node->next.get()) {
+    const Sentence& sentence = *node->sentence;
+    if (relevance(sentence.score, lo, q) >= min_relevance) {
+      ++report.reaching;
+    } else if (sentence.chosen) {
+      ++report.chosen_below;
+    }
+  }
+}
+
 // Best first, each Sentence at or above the threshold with its relevance line. The
 // room is checked where a node has something to write; once it is gone nothing more
 // is written.
@@ -146,6 +160,7 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
       report.document_relevance < options.min_doc_relevance) {
     return -1;
   }
+  count_threshold(input, lo, q, options.min_relevance, report);
   const bool relevance_lines = options.quiet != 1 && options.html_output != 1;
   int32_t printed = 0;
   int32_t previous_score = 0;
@@ -154,12 +169,13 @@ int32_t write_ranked(const Document& input, const Document& ref, const OutputOpt
     const Sentence& sentence = *node->sentence;
     const int32_t sentence_relevance = relevance(sentence.score, lo, q);
     if (sentence_relevance < options.min_relevance) continue;
-    const bool prints = sentence.score != previous_score &&
-                        fits_sentence_len(sentence.text.size()) && sentence.chosen;
+    const bool fits = fits_sentence_len(sentence.text.size());
+    const bool prints = sentence.score != previous_score && fits && sentence.chosen;
     if ((relevance_lines || prints) && !writer.has_room()) {
       writer.cut = true;
       break;
     }
+    if (!fits) ++report.too_long;
     if (relevance_lines) {
       char line[24];
       std::snprintf(line, sizeof line, "%d %%\n", sentence_relevance);

@@ -27,13 +27,18 @@ struct OutputOptions {
   bool utf8 = false;
 };
 
-// What write_summary found, for its caller to explain an empty or a cut summary: the
-// relevances that the thresholds test in ranked order, and whether the buffer ran out
-// before everything was written.
+// What write_summary found, for its caller to explain an empty, a short or a cut
+// summary: the relevances that the thresholds test in ranked order, and whether the
+// buffer ran out before everything was written. The counts are made in ranked order
+// once the thresholds pass, and stay 0 otherwise.
 struct OutputReport {
   int32_t best_relevance = 0;
   int32_t document_relevance = 0;
   bool cut = false;
+  int32_t too_long = 0;      // nodes at or above min_relevance that the walk passed over
+                             // for a text longer than MAX_SENTENCE_LEN
+  int32_t reaching = 0;      // nodes of the whole rank list at or above min_relevance
+  int32_t chosen_below = 0;  // chosen Sentences below it, which the threshold kept out
 };
 
 // One Sentence as write_summary wrote it: its relevance (also in document order, where

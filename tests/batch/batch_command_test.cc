@@ -74,6 +74,25 @@ TEST(BatchCommand, ExitsWithTheStatusOfWhatHappened) {
   }
 }
 
+// The notes on a ranked summary that its best sentences, too long to be given, and the
+// threshold leave empty: in the JSON object, and on standard error as text.
+TEST(BatchCommand, SaysWhyASummaryIsShort) {
+  const std::string blocks = SOURCE + "/tests/golden/long_blocks.txt";
+  const std::vector<std::string> notes = {
+      blocks + ": 2 of the best sentences are longer than 4000 characters and are not printed",
+      blocks + ": only 2 sentences reach the minimum relevance of 50 % (-s)"};
+  const RunResult json = run_batch_command({"--json", blocks});
+  EXPECT_EQ(json.status, 0) << json.err;
+  const std::vector<nlohmann::json> objects = json_lines(json.out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["ok"], true);
+  EXPECT_EQ(objects[0]["sentences"], nlohmann::json::array());
+  EXPECT_EQ(objects[0]["notes"], nlohmann::json(notes));
+  const RunResult text = run_batch_command({blocks});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, "varneth: " + notes[0] + "\nvarneth: " + notes[1] + "\n");
+}
+
 TEST(BatchCommand, SaysWhenItsOutputCannotBeWritten) {
   const RunResult result =
       run_program("/bin/sh", {"/bin/sh", "-c", "\"$1\" \"$2\" \"$3\" > /dev/full", "sh",

@@ -141,6 +141,68 @@ TEST(ConverterProgram, PdfAndWordFormsOfOneDocumentGiveTheSameText) {
   }
 }
 
+// museum.doc: a contents page, an alphabetical index, a bulleted and a numbered list
+// and a table, made from the text of museum.html.
+TEST(ConverterProgram, LeavesOutContentsAndIndexAndKeepsItemsAndCellsAsBlocks) {
+  TempDir dir;
+  const std::string output = dir.path() + "/vrncv.html";
+  const RunResult result = convert(DOC, converter_fixture("museum.doc"), output);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out + result.err, "");
+  const std::vector<std::string> blocks = blocks_of(read_file(output));
+  const auto at = [&](const std::string& block) {
+    return std::find(blocks.begin(), blocks.end(), block) - blocks.begin();
+  };
+  for (const std::string block : {"p: Contents", "p: The collection 1", "p: Opening hours 2",
+                                  "p: Index", "p: customs, 1, 2", "p: pilots, 1"}) {
+    EXPECT_EQ(at(block), std::ssize(blocks)) << block;
+  }
+  const std::vector<std::vector<std::string>> runs = {
+      {"h1: The Old Harbour Museum"},
+      {"h2: The collection"},
+      {"p: a brass compass from the pilot boat that served the harbour for sixty years",
+       "p: the painted figurehead of a wrecked grain ship",
+       "p: a model of the harbour as it looked before the great storm"},
+      {"h3: The ledgers of the customs house"},
+      {"h3: Contents", "p: Ship, cargo and duty for every year from 1921 to 1939"},
+      {"h2: A visit in four steps"},
+      {"p: Start in the hall with the harbour model",
+       "p: Climb to the tower room and look out over the water",
+       "p: Visit the rooms of the customs officers on the first floor",
+       "p: End with the film about the great storm in the cellar", "h2: Opening hours"},
+      {"p: Season", "p: Hours", "p: April to October",
+       "p: ten in the morning to six in the evening", "p: last admission at half past five",
+       "p: November to March", "p: eleven in the morning to four in the afternoon"},
+  };
+  std::ptrdiff_t previous = -1;
+  for (const std::vector<std::string>& run : runs) {
+    const auto start = std::search(blocks.begin(), blocks.end(), run.begin(), run.end());
+    ASSERT_NE(start, blocks.end()) << run[0];
+    EXPECT_GT(start - blocks.begin(), previous) << run[0];
+    previous = start - blocks.begin();
+  }
+  EXPECT_EQ(blocks.back(),
+            "p: Groups of more than ten people are asked to book a guide in advance. School "
+            "classes visit free of charge.");
+
+  const auto installation = test::install_build();
+  ASSERT_EQ(installation->install.status, 0) << installation->install.err;
+  for (const std::string option : {"-n8", "-n40", "-n3"}) {
+    const RunResult from_doc =
+        test::run_installed(*installation, {converter_fixture("museum.doc"), option});
+    const RunResult from_html =
+        test::run_installed(*installation, {converter_fixture("museum.html"), option});
+    EXPECT_EQ(from_doc.status, 0);
+    EXPECT_EQ(from_doc.out, from_html.out) << option;
+    // The notes name each its own document.
+    std::string doc_err = from_doc.err;
+    for (std::size_t at; (at = doc_err.find("museum.doc")) != std::string::npos;) {
+      doc_err.replace(at, 10, "museum.html");
+    }
+    EXPECT_EQ(doc_err, from_html.err) << option;
+  }
+}
+
 TEST(ConverterProgram, FailsWithOneLineAndNoOutputOnDocumentsItCannotRead) {
   TempDir documents;
   std::filesystem::create_directory(documents.path() + "/folder.pdf");

@@ -74,11 +74,22 @@ TEST(DocbookReader, ReadsListsTablesAndEntities) {
       {"<book><informaltable><tgroup cols='2'><tbody><row><entry>Cell a</entry>"
        "<entry>Cell b</entry></row></tbody></tgroup></informaltable></book>",
        "title: \np: Cell a\np: Cell b\n"},
+      {"<book><informaltable><tgroup cols='1'><tbody><row><entry>\nFirst line\n"
+       "of one cell\n</entry></row></tbody></tgroup></informaltable></book>",
+       "title: \np: First line\np: of one cell\n"},
+      {"<book><chapter><para>Contents</para><para>Visits 1</para><para>Hours 2</para>"
+       "</chapter><chapter><title>Visits</title><orderedlist><listitem><para>Hall</para>"
+       "</listitem></orderedlist><para>Hours</para><para>Hall 3</para></chapter></book>",
+       "title: \nh1: Visits\np: Hall\nh1: Hours\np: Hall 3\n"},
       {"<book><para>Gr&#252;&#xDF;e &quot;x&quot; &apos;y&apos; &nope; &#xZZ; z</para></book>",
        "title: \np: Gr\xFC\xDF"
        "e \"x\" 'y' z\n"},
       {"<book><para>Line one\n  and\tline two </para><!-- <para>hidden</para> --></book>",
        "title: \np: Line one and line two\n"},
+      {"<book><para>[pic]</para><para>A map[pic] of the [pic]coast</para></book>",
+       "title: \np: A map of the coast\n"},
+      {"<book><para>Tom &amp Jerry</para><para>Yes; no</para></book>",
+       "title: \np: Tom\np: Yes; no\n"},
       {"<book><para>Cut short &amp", "title: \np: Cut short\n"},
       {"<book><para>Open tag <emphasis", "title: \np: Open tag\n"},
       {"<book><sect1><title>Outside a chapter</title></sect1><sect5><title>Deep</title>"

@@ -104,50 +104,72 @@ TEST(Install, ManualPageRenders) {
   }
 }
 
-TEST(Install, DebianPackageHoldsTheSameLayout) {
+// The program's package and the converters' hold the installation's layout between
+// them, with the dependencies that tie them together.
+TEST(Install, DebianPackagesHoldTheSameLayout) {
   TempDir dir;
   const RunResult packed = test::make_packages(dir.path());
   ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
-  std::string package;
-  for (const std::string& name : folder_entries(dir.path())) {
-    if (name.starts_with("varneth-summarizer_") && name.ends_with(".deb")) {
-      package = dir.path() + "/" + name;
-    }
-  }
-  ASSERT_NE(package, "");
+  const std::string version = VARNETH_TEST_VERSION;
+  const std::string program_package = dir.path() + "/varneth-summarizer_" + version + "_amd64.deb";
+  const std::string converters = dir.path() + "/varneth-converters_" + version + "_amd64.deb";
 
   const std::string prefix = VARNETH_CONFIGURED_PREFIX;
   const std::string path = prefix + "/" + VARNETH_INSTALL_DIR;
-  const RunResult contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", package});
-  for (const std::string& entry :
+  const std::string registry_file =
+      std::string(VARNETH_TEST_SYSCONFDIR).substr(1) + "/varneth/registry.reg";
+  const struct {
+    std::string package;
+    std::vector<std::string> entries;
+    std::vector<std::string> depends;  // parts of the field
+  } cases[] = {
+      {program_package,
        {"-rwxr-xr-x root/root .* ." + prefix + "/bin/Varneth-Summarizer\n",
         "-rwxr-xr-x root/root .* ." + prefix + "/bin/varneth\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/varneth.1.gz\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/bash-completion/completions/varneth\n",
         "-rw-r--r-- root/root .* ." + prefix +
             "/share/bash-completion/completions/Varneth-Summarizer\n",
-        "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvpdf.exe\n",
-        "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvwrd.exe\n",
-        "-rw-r--r-- root/root .* ." + std::string(VARNETH_TEST_SYSCONFDIR) +
-            "/varneth/registry.reg\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/man/man1/Varneth-Summarizer.1.gz\n",
         "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-summarizer/copyright\n",
-        "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-summarizer/changelog.gz\n"}) {
-    EXPECT_TRUE(std::regex_search(contents.out, std::regex(entry))) << entry << contents.out;
+        "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-summarizer/changelog.gz\n"},
+       // varneth links the library.
+       {"libvarneth1 (= " + version + ")", "varneth-converters (= " + version + ")"}},
+      {converters,
+       {"-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvpdf.exe\n",
+        "-rwxr-xr-x root/root .* ." + path + "/Deskmind/vrncvwrd.exe\n",
+        "-rw-r--r-- root/root .* ./" + registry_file + "\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-converters/copyright\n",
+        "-rw-r--r-- root/root .* ." + prefix + "/share/doc/varneth-converters/changelog.gz\n"},
+       {"antiword", "libpoppler-cpp"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.package);
+    const RunResult contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", c.package});
+    for (const std::string& entry : c.entries) {
+      EXPECT_TRUE(std::regex_search(contents.out, std::regex(entry))) << entry << contents.out;
+    }
+    EXPECT_EQ(contents.out.find("/tmp"), std::string::npos) << contents.out;
+    const RunResult info =
+        run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", c.package, "Depends"});
+    for (const std::string& depends : c.depends) {
+      EXPECT_NE(info.out.find(depends), std::string::npos) << info.out;
+    }
   }
-  EXPECT_EQ(contents.out.find("/tmp"), std::string::npos) << contents.out;
+  // The program's package holds no converter, no registry file and no data folder.
+  const RunResult contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", program_package});
+  EXPECT_EQ(contents.out.find("/varneth/"), std::string::npos) << contents.out;
 
-  const RunResult info = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-f", package, "Depends"});
-  EXPECT_NE(info.out.find("libpoppler-cpp"), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find("antiword"), std::string::npos) << info.out;
-  // varneth links the library.
-  EXPECT_NE(info.out.find("libvarneth1 (= " VARNETH_TEST_VERSION ")"), std::string::npos)
-      << info.out;
-
-  const RunResult registry = run_program(
-      "/bin/sh", {"sh", "-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - \"./$2\"", "sh", package,
-                  std::string(VARNETH_TEST_SYSCONFDIR).substr(1) + "/varneth/registry.reg"});
+  const RunResult registry =
+      run_program("/bin/sh", {"sh", "-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - \"./$2\"",
+                              "sh", converters, registry_file});
   EXPECT_EQ(registry.out, registry_text(path));
+  const RunResult conffiles = run_program(
+      "/bin/sh",
+      {"sh", "-c", "dpkg-deb --ctrl-tarfile \"$1\" | tar -xOf - ./conffiles", "sh", converters});
+  EXPECT_EQ(conffiles.out, std::string(VARNETH_TEST_SYSCONFDIR).rfind("/etc", 0) == 0
+                               ? std::string(VARNETH_TEST_SYSCONFDIR) + "/varneth/registry.reg\n"
+                               : "");
 }
 
 }  // namespace

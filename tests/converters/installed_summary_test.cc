@@ -2,7 +2,7 @@
 // The installed program on PDF and Word documents, run as its user would, without
 // VARNETH_REGISTRY and from another folder: real summaries from every kind of
 // installation and from the build folder, the no-summary message for every document
-// that cannot be converted, runs at once, and the README's recipe for a whole folder.
+// that cannot be converted, runs at once, and doc/batch.md's recipe for a whole folder.
 // These need the whole pipeline, readers to selection.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "converters/installation.h"
+#include "encoding/utf8.h"
+#include "encoding/windows_1252.h"
 
 namespace varneth {
 namespace {
@@ -204,9 +206,19 @@ TEST(InstalledSummary, TenRunsAtOnceEachSummariseTheirOwnDocument) {
   EXPECT_EQ(folder_entries(installation->tmp), std::vector<std::string>{});
 }
 
+// `text` in Windows-1252 as UTF-8, as the recipe's -u prints it.
+std::string utf8_of_cp1252(const std::string& text) {
+  std::string utf8;
+  for (const char byte : text) {
+    char bytes[UTF8_MAX_LENGTH];
+    utf8.append(bytes, encode_utf8(cp1252_to_unicode(static_cast<unsigned char>(byte)), bytes));
+  }
+  return utf8;
+}
+
 // The first shell block after the heading "Summarising a folder on all cores".
-std::string readme_recipe() {
-  std::ifstream readme(std::string(VARNETH_SOURCE_DIR) + "/README.md");
+std::string folder_recipe() {
+  std::ifstream readme(std::string(VARNETH_SOURCE_DIR) + "/doc/batch.md");
   std::string line, recipe;
   bool in_section = false, in_block = false;
   while (std::getline(readme, line)) {
@@ -219,8 +231,8 @@ std::string readme_recipe() {
   return "";
 }
 
-TEST(InstalledSummary, ReadmeRecipeSummarisesEveryDocumentOfAFolderIntoItsOwnFile) {
-  const std::string recipe = readme_recipe();
+TEST(InstalledSummary, FolderRecipeSummarisesEveryDocumentOfAFolderIntoItsOwnFile) {
+  const std::string recipe = folder_recipe();
   ASSERT_NE(recipe, "");
   const auto installation = test::install_build();
   ASSERT_EQ(installation->install.status, 0) << installation->install.err;
@@ -245,7 +257,8 @@ TEST(InstalledSummary, ReadmeRecipeSummarisesEveryDocumentOfAFolderIntoItsOwnFil
 
   for (const auto& [fixture, name] : documents) {
     SCOPED_TRACE(name);
-    expect_summary_of(read_file(work.path() + "/" + name + ".summary"), document_text(fixture), 5);
+    expect_summary_of(read_file(work.path() + "/" + name + ".summary"),
+                      utf8_of_cp1252(document_text(fixture)), 5);
   }
 
   // A document without a summary leaves no file, says why, and fails the whole run.

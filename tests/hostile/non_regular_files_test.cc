@@ -131,7 +131,7 @@ TEST(NonRegularFiles, AProfileFileThatIsNoRegularFileIsPassedOverSilently) {
     kind.make(installed + "/Deskmind/varneth.de");
     const test::RunResult result = run({document, "-n2"}, registry);
     EXPECT_EQ(result.out, plain.out) << kind.what;
-    EXPECT_EQ(result.err, "") << kind.what;
+    EXPECT_EQ(result.err, plain.err) << kind.what;
     EXPECT_EQ(result.status, 0) << kind.what;
     fs::remove(installed + "/Deskmind/varneth.de");
   }
@@ -156,7 +156,7 @@ TEST(NonRegularFiles, ARegistryFileThatCannotBeReadWholeIsAnsweredAtOnce) {
   for (const std::string& registry : {fifo, std::string("/dev/zero"), huge, long_line}) {
     const test::RunResult result = run({document, "-n2"}, registry);
     EXPECT_EQ(result.out, plain.out) << registry;
-    EXPECT_EQ(result.err, "") << registry;
+    EXPECT_EQ(result.err, plain.err) << registry;
     EXPECT_EQ(result.status, 0) << registry;
   }
 }

@@ -161,6 +161,33 @@ TEST_F(Interface, GivesAnEmptySummaryBelowAThreshold) {
   EXPECT_EQ(varneth_summary_note(summary.get(), 1), nullptr);
 }
 
+// A ranked summary whose two best sentences are too long to be given, and which fewer
+// sentences than asked reach at -s, is empty but ok, and its notes say why, for a file
+// and for its bytes; in document order the other sentences fill it and nothing is said.
+TEST_F(Interface, SaysWhyARankedSummaryIsShort) {
+  const std::string blocks = SOURCE + "/tests/golden/long_blocks.txt";
+  const std::string bytes = test::read_file(blocks);
+  const varneth_options ranked = options_with(5);
+  const auto notes = [](const std::string& path) {
+    return std::vector<std::string>{
+        path + ": 2 of the best sentences are longer than 4000 characters and are not printed",
+        path + ": only 2 sentences reach the minimum relevance of 50 % (-s)"};
+  };
+  const SummaryPtr file(varneth_summarize_file(blocks.c_str(), &ranked));
+  const SummaryPtr memory(varneth_summarize_buffer(bytes.data(), bytes.size(), ".txt", &ranked));
+  for (const auto& [summary, path] :
+       {std::pair{file.get(), blocks}, {memory.get(), "<buffer>.txt"s}}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(varneth_summary_ok(summary), 1);
+    expect_no_sentences(summary);
+    EXPECT_EQ(test::library_view(summary).notes, notes(path));
+  }
+  const varneth_options in_order = options_with(5, 0, 1);
+  const SummaryPtr ordered(varneth_summarize_file(blocks.c_str(), &in_order));
+  EXPECT_EQ(varneth_summary_count(ordered.get()), 5u);
+  EXPECT_EQ(varneth_summary_note_count(ordered.get()), 0u);
+}
+
 // Each document is read in the encoding its bytes say, or the one given, which the
 // summary names; its sentences keep their own characters.
 TEST_F(Interface, NamesTheEncodingItReadTheDocumentIn) {

@@ -123,6 +123,7 @@ std::vector<std::string> agreement_documents() {
       "tests/golden/pollination.html",
       "tests/golden/staedte.html",
       "tests/golden/honeybees_utf16.html",
+      "tests/golden/long_blocks.txt",
       "tests/library/fixtures/breslau.txt",
       "tests/reader/fixtures/kaputt.htm",
       "tests/reader/fixtures/lighthouse.txt",

@@ -211,6 +211,30 @@ TEST_F(Conversion, FailsWithoutAConverterOrAPlaceForItsOutput) {
   EXPECT_FALSE(fs::exists(dir_.path() + "/args"));
 }
 
+// A build for packages names the converters' package when a converter is not there,
+// and only then: not for one that is there but cannot be started, not for other
+// endings, not without a package.
+TEST_F(Conversion, NamesTheConvertersPackageOnlyForAMissingConverter) {
+  const std::string missing = data_dir_ + "vrncvpdf.exe";
+  const std::string present = dir_.write("Deskmind/vrncvwrd.exe", "#!/bin/sh\n");
+  const std::string not_found = std::string(CONVERTER_NOT_STARTED) + "No such file or directory";
+  const struct {
+    std::string program;
+    std::string ending;
+    const char* package;
+    std::string advice;
+  } cases[] = {
+      {missing, not_found, "varneth-converters", " (install the package varneth-converters)"},
+      {missing, not_found, "", ""},
+      {missing, "failed with exit status 1", "varneth-converters", ""},
+      {present, std::string(CONVERTER_NOT_STARTED) + "Permission denied", "varneth-converters", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(missing_converter_advice(c.program, c.ending, c.package), c.advice)
+        << c.program << " " << c.ending << " " << c.package;
+  }
+}
+
 // How the converter ended, when it wrote nothing; its own lines on our standard error
 // stay as they are.
 TEST_F(Conversion, SaysHowAConverterThatWroteNothingEnded) {

@@ -105,7 +105,8 @@ TEST(Summarize, LooksForTheProfileFileInTheDataDirectory) {
 }
 
 // A failure is recorded exactly when the call fails with a message; a summary that is
-// empty for a threshold, or cut at the buffer, gets a note.
+// empty for a threshold, short in ranked order of its best or of its asked-for
+// sentences, or cut at the buffer, gets a note.
 TEST(Summarize, RecordsWhyItFailedOrWhatItLeftOut) {
   test::TempDir dir;
   const std::string empty = dir.write("empty.txt", " . ");
@@ -113,6 +114,12 @@ TEST(Summarize, RecordsWhyItFailedOrWhatItLeftOut) {
   const std::string kaffee = EXAMPLES + "kaffee.txt";
   const std::string handel = GOLDEN + "kaffeehandel.txt";
   const std::string one = GOLDEN + "one_sentence.txt";
+  // Its two best sentences are blocks of more than 4000 characters.
+  const std::string blocks = GOLDEN + "long_blocks.txt";
+  const std::string too_long = blocks +
+                               ": 2 of the best sentences are longer than 4000 "
+                               "characters and are not printed";
+  const std::string few = blocks + ": only 2 sentences reach the minimum relevance of 50 % (-s)";
   const std::string sentence = "Nur ein einziger Satz steht in dieser Datei.";
   ASSERT_EQ(test::read_file(one).substr(0, sentence.size()), sentence);
   struct Case {
@@ -161,6 +168,27 @@ TEST(Summarize, RecordsWhyItFailedOrWhatItLeftOut) {
        "",
        {kaffee + ": empty summary: the best sentence's relevance is 35 %, below the minimum of "
                  "36 % (-s); the document's relevance is 44 %, below the minimum of 45 % (-d)"}},
+      {"the best sentences too long and fewer than asked reach -s",
+       {.input_path = blocks},
+       "",
+       {too_long, few}},
+      {"the same without relevance lines", {.input_path = blocks, .quiet = 1}, "", {too_long, few}},
+      {"one of each",
+       {.input_path = blocks, .min_relevance = 100},
+       "",
+       {blocks + ": 1 of the best sentences is longer than 4000 characters and is not printed",
+        blocks + ": only 1 sentence reaches the minimum relevance of 100 % (-s)"}},
+      {"as many reach -s as asked", {.input_path = blocks, .amount = 2}, "", {too_long}},
+      {"percent mode asks for its count of sentences, 2 of 10",
+       {.input_path = blocks, .percent_mode = 1, .amount = 20},
+       "",
+       {too_long}},
+      {"and 3 of 10", {.input_path = blocks, .percent_mode = 1, .amount = 30}, "", {too_long, few}},
+      {"all reach -s", {.input_path = blocks, .min_relevance = 0}, "", {too_long}},
+      {"document order, where -s plays no part",
+       {.input_path = blocks, .original_order = 1},
+       "",
+       {}},
       // The reserve of 21 bytes is checked before each byte of a sentence.
       {"a sentence that just fits",
        {.input_path = one, .out_size = static_cast<int32_t>(sentence.size()) + 20, .quiet = 1},

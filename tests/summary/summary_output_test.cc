@@ -17,6 +17,7 @@ using test::SentenceSetup;
 struct Written {
   int32_t result;
   std::string text;
+  OutputReport report = {};
 };
 
 // The input's Sentences, which of them are chosen, the reference's anchors `lo` and
@@ -46,15 +47,21 @@ Written write(const Fixture& fixture, OutputOptions options, int32_t out_size = 
   std::vector<char> buffer(capacity + 64, 'X');
   buffer[0] = '\0';
   OutputBuffer out{buffer.data(), 0, static_cast<int32_t>(capacity)};
-  const int32_t result = write_summary(*document, ref, options, out, out_size);
+  OutputReport report;
+  const int32_t result = write_summary(*document, ref, options, out, out_size, &report);
   EXPECT_EQ(buffer[static_cast<std::size_t>(out.length)], '\0');
   EXPECT_LT(out.length, static_cast<int32_t>(capacity));
   EXPECT_EQ(buffer[capacity], 'X') << "written past the buffer";
-  return {result, std::string(out.data, static_cast<std::size_t>(out.length))};
+  return {result, std::string(out.data, static_cast<std::size_t>(out.length)), report};
 }
 
 OutputOptions ranked(int32_t n, int32_t min_relevance = 50, int32_t min_doc = 5) {
   return {.n = n, .min_relevance = min_relevance, .min_doc_relevance = min_doc};
+}
+
+OutputOptions in_utf8(OutputOptions options) {
+  options.utf8 = true;
+  return options;
 }
 
 // Scores on the scale lo = 100000 (100 %) to q = 200000 (0 %).
@@ -167,6 +174,61 @@ TEST(SummaryOutput, WritesDocumentOrderWithoutThresholds) {
   EXPECT_EQ(write(longest, strict).text, std::string(4000, 'a') + "\n\nKurz und gut.");
 }
 
+// What keeps Sentences out of a ranked summary, as its caller explains it: the nodes at
+// or above the threshold that the walk passes over for a text of more than 4000
+// characters (units, whatever their UTF-8 takes), the nodes that reach the threshold
+// in the whole list, and the chosen Sentences below it.
+TEST(SummaryOutput, CountsWhatKeepsSentencesOutOfARankedSummary) {
+  const Fixture two_long{{{std::string(4001, 'b'), 100000},
+                          {std::string(4001, 'c'), 110000},
+                          {"Kurz eins.", 120000},
+                          {"Kurz zwei.", 160000},
+                          {"Kurz drei.", 170000}},
+                         {2, 3, 4},
+                         100000,
+                         200000,
+                         100000};
+  const Fixture short_first{
+      {{"Kurz eins.", 100000}, {std::string(4001, 'b'), 110000}}, {0}, 100000, 200000, 100000};
+  std::string ells;
+  for (int i = 0; i < 4000; ++i) ells += "ł";
+  const Fixture characters{{{std::string(4000, 'l'), 100000}, {std::string(4001, 'l'), 110000}},
+                           {0},
+                           100000,
+                           200000,
+                           100000,
+                           0,
+                           {ells, ells + "ł"}};
+  struct Case {
+    const char* name;
+    const Fixture& fixture;
+    OutputOptions options;
+    int32_t too_long, reaching, chosen_below;
+  };
+  const Case cases[] = {
+      {"two long ones at the top, two chosen below", two_long, ranked(5), 2, 3, 2},
+      {"only the long ones at or above the threshold count", two_long, ranked(5, 95), 1, 1, 3},
+      {"quiet counts the same", two_long, {.n = 5, .min_relevance = 50, .quiet = 1}, 2, 3, 2},
+      {"the walk passes them before its budget is spent", two_long, ranked(1, 0), 2, 5, 0},
+      {"the walk ends at its budget before a long one", short_first, ranked(1, 0), 0, 2, 0},
+      {"4000 characters in 8000 bytes fit, 4001 do not", characters, in_utf8(ranked(2)), 1, 2, 0},
+      {"document order counts nothing",
+       two_long,
+       {.n = 5, .min_relevance = 50, .original_order = 1},
+       0,
+       0,
+       0},
+      {"a failed threshold counts nothing", two_long, ranked(5, 101), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const OutputReport report = write(c.fixture, c.options).report;
+    EXPECT_EQ(report.too_long, c.too_long) << c.name;
+    EXPECT_EQ(report.reaching, c.reaching) << c.name;
+    EXPECT_EQ(report.chosen_below, c.chosen_below) << c.name;
+  }
+  EXPECT_EQ(write(characters, in_utf8(ranked(2))).text, "100 %\n" + ells + "\n\n90 %\n");
+}
+
 TEST(SummaryOutput, WritesHtmlParagraphsWithEntities) {
   const Fixture fixture{
       {{"A & B <c> \"d\" 'e' `f`.", 100000}, {"Caf\xE9 \xA0 \xC6gir \xFF.", 150000}},
@@ -208,11 +270,6 @@ TEST(SummaryOutput, CutsTheLastSentenceWhenTheBufferIsFull) {
           .text,
       "<p>&amp;&amp;&amp;&amp;</p>");
   EXPECT_EQ(write(fixture, ranked(2), 20).text, "");
-}
-
-OutputOptions in_utf8(OutputOptions options) {
-  options.utf8 = true;
-  return options;
 }
 
 // The units stand for the characters: Ł and ł for L and l, € for 0x80.

@@ -122,9 +122,9 @@ VARNETH_API const char* varneth_summary_encoding(const varneth_summary* s);
  * the same order. First each line that a converter printed (why a PDF or Word document
  * could not be converted, say; a document held in memory is called by its name there
  * too), then the diagnostics (a document read only up to a limit, an encoding it
- * declares that is not read, why a summary is empty, a summary cut at 64,000
- * characters) in the order they arose; the reason of a failure is the error, not a
- * note. */
+ * declares that is not read, why a summary is empty, why a ranked summary is short of
+ * its best sentences or of those asked for, a summary cut at 64,000 characters) in the
+ * order they arose; the reason of a failure is the error, not a note. */
 VARNETH_API size_t varneth_summary_note_count(const varneth_summary* s);
 
 /* Note `i` (0 to note count - 1), in English; NULL when `i` is out of range. Owned by
