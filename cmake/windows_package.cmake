@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # `cpack -G ZIP` in the Windows build folder: a ZIP archive with the program in bin\,
-# the registry file to import (its "Path" a placeholder, see doc/windows.md), an empty
-# data directory Deskmind\ for converter programs and a varneth.de, and the manual
-# as text, the licence and the third-party notices. The converters are not built for
-# Windows. The two texts get the names LICENSE.txt and THIRD-PARTY-NOTICES.txt, which
-# Windows opens in a text editor with a double click.
+# the registry file to import (its "Path" a placeholder, see doc/windows.md), the
+# data directory Deskmind\ with the converter programs (and antiword.exe with its
+# mapping files in Deskmind\antiword\, for the Word converter) and room for a
+# varneth.de, the manual as text, the licence and the third-party notices. The two
+# texts get the names LICENSE.txt and THIRD-PARTY-NOTICES.txt, which Windows opens in
+# a text editor with a double click.
 find_program(VARNETH_GROFF groff REQUIRED)
 set(VARNETH_MANUAL_TEXT ${PROJECT_BINARY_DIR}/Varneth-Summarizer.txt)
 add_custom_command(
@@ -23,6 +24,9 @@ install(DIRECTORY DESTINATION Deskmind)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md DESTINATION .
         RENAME THIRD-PARTY-NOTICES.txt)
+install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION Deskmind)
+install(PROGRAMS ${VARNETH_MINGW_ANTIWORD}/bin/antiword.exe DESTINATION Deskmind)
+install(DIRECTORY ${VARNETH_MINGW_ANTIWORD}/share/antiword DESTINATION Deskmind)
 
 set(CPACK_PACKAGE_NAME "Varneth-Summarizer")
 set(CPACK_PACKAGE_VENDOR "Varneth")

@@ -1,16 +1,24 @@
 # SPDX-License-Identifier: MIT
-# Checks a cross-built Windows program: built for the GUI subsystem, and importing
-# only DLLs that every Windows system has, so that no MinGW DLL must be shipped.
-# Usage: cmake -DOBJDUMP=<objdump> -DPROGRAM=<file.exe> -P windows_executable.cmake
+# Checks a cross-built Windows program: built for the GUI subsystem (the console one
+# with -DCONSOLE=ON, as the converters are), and importing only DLLs that every Windows
+# system has, so that no MinGW DLL must be shipped.
+# Usage: cmake -DOBJDUMP=<objdump> -DPROGRAM=<file.exe> [-DCONSOLE=ON]
+#   -P windows_executable.cmake
 cmake_minimum_required(VERSION 3.25)
 set(SYSTEM_DLLS ADVAPI32.dll KERNEL32.dll msvcrt.dll)
+set(subsystem 2 GUI)
+if(CONSOLE)
+  set(subsystem 3 console)
+endif()
+list(GET subsystem 0 subsystem_number)
+list(GET subsystem 1 subsystem_name)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
 endif()
-if(NOT headers MATCHES "Subsystem[\t ]+00000002")
-  message(FATAL_ERROR "${PROGRAM} is not built for the Windows GUI subsystem")
+if(NOT headers MATCHES "Subsystem[\t ]+0000000${subsystem_number}")
+  message(FATAL_ERROR "${PROGRAM} is not built for the Windows ${subsystem_name} subsystem")
 endif()
 string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
 list(TRANSFORM imports REPLACE "DLL Name: " "")
@@ -19,4 +27,4 @@ foreach(dll IN LISTS imports)
     message(FATAL_ERROR "${PROGRAM} needs ${dll}, which Windows does not have")
   endif()
 endforeach()
-message(STATUS "${PROGRAM}: GUI subsystem, imports ${imports}")
+message(STATUS "${PROGRAM}: ${subsystem_name} subsystem, imports ${imports}")

@@ -15,8 +15,14 @@ string(REGEX REPLACE "[^/\n]+-win64/" "" listing "${listing}")  # the top folder
 string(STRIP "${listing}" listing)
 string(REPLACE "\n" ";" entries "${listing}")
 list(SORT entries)
-set(expected Deskmind/ LICENSE.txt THIRD-PARTY-NOTICES.txt Varneth-Summarizer.txt bin/
-             bin/Varneth-Summarizer.exe registry.reg)
+# antiword's mapping files are its own; the Word converter needs UTF-8.txt of them.
+if(NOT "Deskmind/antiword/UTF-8.txt" IN_LIST entries)
+  message(FATAL_ERROR "the package holds no Deskmind/antiword/UTF-8.txt: ${entries}")
+endif()
+list(FILTER entries EXCLUDE REGEX "^Deskmind/antiword/.")
+set(expected Deskmind/ Deskmind/antiword.exe Deskmind/antiword/ Deskmind/vrncvpdf.exe
+             Deskmind/vrncvwrd.exe LICENSE.txt THIRD-PARTY-NOTICES.txt Varneth-Summarizer.txt
+             bin/ bin/Varneth-Summarizer.exe registry.reg)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "the package holds ${entries}, not ${expected}")
 endif()

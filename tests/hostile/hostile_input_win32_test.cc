@@ -14,7 +14,8 @@
 
 namespace varneth {
 
-const char* const test::EMPTY_CONVERSION_ENDING = "cannot be started: No such file or directory";
+// The converters lie beside the program and refuse an empty document, as on Linux.
+const char* const test::EMPTY_CONVERSION_ENDING = "failed with exit status 1";
 
 namespace {
 
