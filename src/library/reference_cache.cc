@@ -2,8 +2,16 @@
 #include "library/reference_cache.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace varneth {
+namespace {
+
+// How often a caller that waits for another one's preparation looks whether its own
+// job was cancelled.
+constexpr std::chrono::milliseconds WAIT_STEP{10};
+
+}  // namespace
 
 std::shared_ptr<ReferenceCache::Slot> ReferenceCache::slot_for(
     const std::shared_ptr<const Installation>& engine) {
@@ -20,9 +28,18 @@ std::shared_ptr<ReferenceCache::Slot> ReferenceCache::slot_for(
 }
 
 std::shared_ptr<const PreparedReference> ReferenceCache::get(
-    const std::shared_ptr<const Installation>& engine, const Prepare& prepare) {
+    const std::shared_ptr<const Installation>& engine, const ConversionControl& control,
+    const Prepare& prepare) {
   const std::shared_ptr<Slot> slot = slot_for(engine);
-  const std::lock_guard lock(slot->mutex);
+  std::unique_lock lock(slot->mutex, std::defer_lock);
+  while (!lock.try_lock_for(WAIT_STEP)) {
+    if (control.cancelled()) {
+      auto cancelled = std::make_shared<PreparedReference>();
+      record_failure(&cancelled->diagnostics, FailureKind::cancelled,
+                     "the reference was being read when the job was cancelled");
+      return cancelled;
+    }
+  }
   if (slot->prepared != nullptr) return slot->prepared;
   auto prepared = std::make_shared<const PreparedReference>(prepare());
   if (prepared->diagnostics.kind != FailureKind::cancelled) slot->prepared = prepared;
