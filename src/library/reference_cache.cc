@@ -31,8 +31,9 @@ std::shared_ptr<const PreparedReference> ReferenceCache::get(
     const std::shared_ptr<const Installation>& engine, const ConversionControl& control,
     const Prepare& prepare) {
   const std::shared_ptr<Slot> slot = slot_for(engine);
-  std::unique_lock lock(slot->mutex, std::defer_lock);
-  while (!lock.try_lock_for(WAIT_STEP)) {
+  std::unique_lock lock(slot->mutex);
+  while (slot->prepared == nullptr && slot->preparing) {
+    slot->done.wait_for(lock, WAIT_STEP);
     if (control.cancelled()) {
       auto cancelled = std::make_shared<PreparedReference>();
       record_failure(&cancelled->diagnostics, FailureKind::cancelled,
@@ -41,8 +42,22 @@ std::shared_ptr<const PreparedReference> ReferenceCache::get(
     }
   }
   if (slot->prepared != nullptr) return slot->prepared;
-  auto prepared = std::make_shared<const PreparedReference>(prepare());
+  // Prepared without the lock, so that a waiter can look at its own cancel meanwhile.
+  slot->preparing = true;
+  lock.unlock();
+  std::shared_ptr<const PreparedReference> prepared;
+  try {
+    prepared = std::make_shared<const PreparedReference>(prepare());
+  } catch (...) {
+    lock.lock();
+    slot->preparing = false;
+    slot->done.notify_all();
+    throw;
+  }
+  lock.lock();
+  slot->preparing = false;
   if (prepared->diagnostics.kind != FailureKind::cancelled) slot->prepared = prepared;
+  slot->done.notify_all();
   return prepared;
 }
 

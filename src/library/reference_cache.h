@@ -4,6 +4,7 @@
 // wait for it and share it.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,7 +32,9 @@ class ReferenceCache {
 
  private:
   struct Slot {
-    std::timed_mutex mutex;
+    std::mutex mutex;
+    std::condition_variable done;  // a preparation ended
+    bool preparing = false;
     std::shared_ptr<const PreparedReference> prepared;
   };
   struct Entry {
