@@ -69,45 +69,42 @@ void add_batch_options(CLI::App& app, BatchOptions& options) {
 }
 
 // -n and -p each replace the other, and so do --progress and --no-progress: the later
-// one given wins.
-void fill_summary_options(const CLI::App& app, const Parsed& parsed, BatchOptions& options) {
-  varneth_options& summary = options.summary;
-  varneth_options_init(&summary);
-  summary.sentences = parsed.sentences;
+// one given wins. Returns what is refused, or "".
+std::string fill_summary_options(const CLI::App& app, const Parsed& parsed, BatchOptions& options) {
+  options.summary.reset(varneth_options_new(), varneth_options_free);
+  varneth_options* summary = options.summary.get();
+  if (summary == nullptr) return "out of memory";
+  bool percent = false;
   for (const CLI::Option* option : app.parse_order()) {
     if (option->check_name("-n")) {
-      summary.sentences = parsed.sentences;
-      summary.percent = 0;
+      percent = false;
     } else if (option->check_name("-p")) {
-      summary.percent = parsed.percent;
-      summary.sentences = 0;
+      percent = true;
     } else if (option->check_name("--progress") || option->check_name("--no-progress")) {
       options.progress = option->check_name("--progress");
     }
   }
-  summary.document_order = parsed.document_order ? 1 : 0;
-  summary.min_relevance = parsed.min_relevance;
-  summary.min_document_relevance = parsed.min_document_relevance;
-  summary.reference_path = app.count("--reference") > 0 ? options.reference.c_str() : nullptr;
-  summary.encoding = app.count("--encoding") > 0 ? options.encoding.c_str() : nullptr;
+  if (percent ? varneth_options_set_percent(summary, parsed.percent) != VARNETH_OK
+              : varneth_options_set_sentences(summary, parsed.sentences) != VARNETH_OK) {
+    return percent ? "-p: P must be 1 to 100" : "-n: N must be 1 or more";
+  }
+  varneth_options_set_document_order(summary, parsed.document_order ? 1 : 0);
+  varneth_options_set_min_relevance(summary, parsed.min_relevance);
+  varneth_options_set_min_document_relevance(summary, parsed.min_document_relevance);
+  if (app.count("--reference") > 0 &&
+      varneth_options_set_reference(summary, options.reference.c_str()) != VARNETH_OK) {
+    return "cannot open the reference " + options.reference;
+  }
+  if (app.count("--encoding") > 0 &&
+      varneth_options_set_encoding(summary, options.encoding.c_str()) != VARNETH_OK) {
+    return "unknown encoding " + options.encoding;
+  }
+  return "";
 }
 
 int refuse(const std::string& why) {
   std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", NAME, why.c_str(), NAME);
   return EXIT_USAGE;
-}
-
-// An encoding label that names no encoding is refused before any document is read.
-bool encoding_known(const char* label) {
-  if (label == nullptr) return true;
-  varneth_options probe;
-  varneth_options_init(&probe);
-  probe.encoding = label;
-  varneth_summary* summary = varneth_summarize_buffer("", 0, ".txt", &probe);
-  const bool known =
-      std::string(varneth_summary_error(summary)) != std::string("unknown encoding ") + label;
-  varneth_summary_free(summary);
-  return known;
 }
 
 }  // namespace
@@ -145,10 +142,8 @@ std::optional<int> parse_batch_options(int argc, char** argv, BatchOptions& opti
   }
   if (options.null_separated && !options.files_from) return refuse("-0 needs --files-from");
   if (options.jobs < 1) return refuse("--jobs: N must be 1 or more");
-  fill_summary_options(app, parsed, options);
-  if (!encoding_known(options.summary.encoding)) {
-    return refuse("unknown encoding " + options.encoding);
-  }
+  const std::string refused = fill_summary_options(app, parsed, options);
+  if (!refused.empty()) return refuse(refused);
   return std::nullopt;
 }
 

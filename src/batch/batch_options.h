@@ -2,6 +2,7 @@
 // The command line of `varneth`: what to summarise, how, and how to print it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ constexpr int EXIT_SOME_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 struct BatchOptions {
-  varneth_options summary{};  // its reference and encoding point into the fields below
+  // The summary options, set from the fields below.
+  std::shared_ptr<varneth_options> summary;
   std::string reference;
   std::string encoding;
   bool json = false;

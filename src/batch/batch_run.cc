@@ -33,7 +33,7 @@ Rendered summarise(const BatchOptions& options, const WalkEntry& entry) {
                         : render_text_failure(entry.error);
   }
   const std::unique_ptr<varneth_summary, SummaryFree> summary(
-      varneth_summarize_file(entry.path.c_str(), &options.summary));
+      varneth_summarize_file(entry.path.c_str(), options.summary.get()));
   return options.json ? render_json(entry.path, summary.get()) : render_text(summary.get());
 }
 

@@ -48,7 +48,8 @@ TEST(BatchCommand, ExitsWithTheStatusOfWhatHappened) {
       {{missing}, 1, "", "varneth: " + missing_error},
       {{HONEYBEES, missing}, 1, "==> " + HONEYBEES + " <==\n", "varneth: " + missing_error},
       {{"--json", missing}, 1, "\"ok\":false", ""},
-      {{"-r", missing, HONEYBEES}, 1, "", "varneth: " + missing},
+      // A reference that cannot be opened is refused before the first document.
+      {{"-r", missing, HONEYBEES}, 2, "", "varneth: cannot open the reference " + missing},
       {{SOURCE + "/README.md"}, 1, "", "is not read"},
       {{"--version"}, 0, "varneth " VARNETH_TEST_VERSION "\n", ""},
       {{"--help"}, 0, "--files-from FILE", ""},
