@@ -17,6 +17,7 @@ threads may summarise documents at once.
 
 import ctypes
 import os
+import threading
 from dataclasses import dataclass, field
 from typing import List, Optional, Union
 
@@ -63,18 +64,6 @@ class Summary:
     notes: List[str] = field(default_factory=list)
 
 
-class _Options(ctypes.Structure):
-    _fields_ = [
-        ("sentences", ctypes.c_int32),
-        ("percent", ctypes.c_int32),
-        ("document_order", ctypes.c_int32),
-        ("min_relevance", ctypes.c_int32),
-        ("min_document_relevance", ctypes.c_int32),
-        ("reference_path", ctypes.c_char_p),
-        ("encoding", ctypes.c_char_p),
-    ]
-
-
 def _load():
     here = os.path.dirname(os.path.abspath(__file__))
     beside = os.path.normpath(os.path.join(here, _location.LIBRARY))
@@ -89,24 +78,38 @@ def _load():
 
 
 def _declare(library):
-    summary = ctypes.c_void_p
+    pointer = ctypes.c_void_p
     size = ctypes.c_size_t
+    status = ctypes.c_int
     signatures = {
-        "varneth_options_init": (None, [ctypes.POINTER(_Options)]),
-        "varneth_summarize_file": (summary, [ctypes.c_char_p, ctypes.POINTER(_Options)]),
-        "varneth_summarize_buffer": (
-            summary, [ctypes.c_char_p, size, ctypes.c_char_p, ctypes.POINTER(_Options)]),
-        "varneth_summary_ok": (ctypes.c_int, [summary]),
-        "varneth_summary_error": (ctypes.c_char_p, [summary]),
-        "varneth_summary_language": (ctypes.c_char_p, [summary]),
-        "varneth_summary_count": (size, [summary]),
-        "varneth_summary_text": (ctypes.c_char_p, [summary, size]),
-        "varneth_summary_relevance": (ctypes.c_int32, [summary, size]),
-        "varneth_summary_position": (ctypes.c_int32, [summary, size]),
-        "varneth_summary_encoding": (ctypes.c_char_p, [summary]),
-        "varneth_summary_note_count": (size, [summary]),
-        "varneth_summary_note": (ctypes.c_char_p, [summary, size]),
-        "varneth_summary_free": (None, [summary]),
+        "varneth_engine_open": (pointer, [ctypes.c_char_p]),
+        "varneth_engine_status": (status, [pointer]),
+        "varneth_engine_error": (ctypes.c_char_p, [pointer]),
+        "varneth_options_new": (pointer, []),
+        "varneth_options_free": (None, [pointer]),
+        "varneth_options_set_sentences": (status, [pointer, ctypes.c_int32]),
+        "varneth_options_set_percent": (status, [pointer, ctypes.c_int32]),
+        "varneth_options_set_document_order": (status, [pointer, ctypes.c_int]),
+        "varneth_options_set_min_relevance": (status, [pointer, ctypes.c_int32]),
+        "varneth_options_set_min_document_relevance": (status, [pointer, ctypes.c_int32]),
+        "varneth_options_set_reference": (status, [pointer, ctypes.c_char_p]),
+        "varneth_options_set_encoding": (status, [pointer, ctypes.c_char_p]),
+        "varneth_job_new": (pointer, [pointer]),
+        "varneth_job_free": (None, [pointer]),
+        "varneth_job_summarize_file": (pointer, [pointer, ctypes.c_char_p, pointer]),
+        "varneth_job_summarize_buffer": (
+            pointer, [pointer, ctypes.c_char_p, size, ctypes.c_char_p, pointer]),
+        "varneth_summary_status": (status, [pointer]),
+        "varneth_summary_error": (ctypes.c_char_p, [pointer]),
+        "varneth_summary_language": (ctypes.c_char_p, [pointer]),
+        "varneth_summary_count": (size, [pointer]),
+        "varneth_summary_text": (ctypes.c_char_p, [pointer, size]),
+        "varneth_summary_relevance": (ctypes.c_int32, [pointer, size]),
+        "varneth_summary_position": (ctypes.c_int32, [pointer, size]),
+        "varneth_summary_encoding": (ctypes.c_char_p, [pointer]),
+        "varneth_summary_note_count": (size, [pointer]),
+        "varneth_summary_note": (ctypes.c_char_p, [pointer, size]),
+        "varneth_summary_free": (None, [pointer]),
         "varneth_version": (ctypes.c_char_p, []),
     }
     for name, (result, arguments) in signatures.items():
@@ -119,6 +122,25 @@ def _declare(library):
 _C = _declare(_load())
 
 PathLike = Union[str, os.PathLike]
+
+_OK = 0
+_ERROR_NOT_FOUND = 1
+_ERROR_ENCODING = 5
+
+# The engine of the process, opened at the first summary and shared by every thread;
+# each call has a job of its own.
+_engine = None
+_engine_lock = threading.Lock()
+
+
+def _the_engine():
+    global _engine
+    with _engine_lock:
+        if _engine is None:
+            _engine = _C.varneth_engine_open(None)
+            if not _engine:
+                raise MemoryError("varneth: no memory for the engine")
+        return _engine
 
 
 def version() -> str:
@@ -136,7 +158,7 @@ def _take(handle) -> Summary:
     try:
         notes = [_text(_C.varneth_summary_note(handle, i))
                  for i in range(_C.varneth_summary_note_count(handle))]
-        if not _C.varneth_summary_ok(handle):
+        if _C.varneth_summary_status(handle) != _OK:
             raise Error(_text(_C.varneth_summary_error(handle)), notes)
         sentences = [
             Sentence(_text(_C.varneth_summary_text(handle, i)),
@@ -173,25 +195,82 @@ def summarize(source: Union[PathLike, bytes, bytearray, memoryview], *, sentence
     Raises Error, with the reason in English, when no summary can be made; TypeError
     for a source or an extension of the wrong kind.
     """
-    options = _Options()
-    _C.varneth_options_init(ctypes.byref(options))
-    options.sentences = sentences
-    if percent is not None:
-        options.percent = percent
-        options.sentences = 0
-    options.document_order = 1 if document_order else 0
-    options.min_relevance = min_relevance
-    options.min_document_relevance = min_document_relevance
-    options.reference_path = os.fsencode(reference) if reference is not None else None
-    options.encoding = encoding.encode("utf-8") if encoding is not None else None
+    if percent is not None and percent <= 0:
+        # -p0 chooses nothing, as the program's does.
+        return _summarize(source, sentences=1, percent=None, document_order=document_order,
+                          reference=reference, min_relevance=min_relevance,
+                          min_document_relevance=min_document_relevance, encoding=encoding,
+                          extension=extension, keep_sentences=False)
+    return _summarize(source, sentences=sentences, percent=percent,
+                      document_order=document_order, reference=reference,
+                      min_relevance=min_relevance,
+                      min_document_relevance=min_document_relevance, encoding=encoding,
+                      extension=extension, keep_sentences=True)
 
+
+def _reference_error(reference) -> Error:
+    path = os.fsdecode(reference)
+    try:
+        with open(reference, "rb"):
+            pass
+        reason = "cannot be opened"
+    except OSError as error:
+        reason = error.strerror or str(error)
+    return Error("%s: cannot open the reference document: %s" % (path, reason))
+
+
+def _options(sentences, percent, document_order, reference, min_relevance,
+             min_document_relevance, encoding):
+    options = _C.varneth_options_new()
+    if not options:
+        raise MemoryError("varneth: no memory for the options")
+    try:
+        if percent is not None:
+            checked = _C.varneth_options_set_percent(options, percent)
+        else:
+            checked = _C.varneth_options_set_sentences(options, sentences)
+        if checked != _OK:
+            raise ValueError("varneth.summarize: sentences must be 1 or more and percent "
+                             "0 to 100")
+        _C.varneth_options_set_document_order(options, 1 if document_order else 0)
+        _C.varneth_options_set_min_relevance(options, min_relevance)
+        _C.varneth_options_set_min_document_relevance(options, min_document_relevance)
+        if reference is not None:
+            if _C.varneth_options_set_reference(options, os.fsencode(reference)) != _OK:
+                raise _reference_error(reference)
+        if encoding is not None:
+            if _C.varneth_options_set_encoding(options, encoding.encode("utf-8")) != _OK:
+                raise Error("unknown encoding " + encoding)
+        return options
+    except BaseException:
+        _C.varneth_options_free(options)
+        raise
+
+
+def _summarize(source, *, sentences, percent, document_order, reference, min_relevance,
+               min_document_relevance, encoding, extension, keep_sentences) -> Summary:
     if isinstance(source, (bytes, bytearray, memoryview)):
         data = bytes(source)
         kind = (extension if extension is not None else ".txt").encode("utf-8")
-        return _take(_C.varneth_summarize_buffer(data, len(data), kind, ctypes.byref(options)))
-    if extension is not None:
+    elif extension is not None:
         raise TypeError("varneth.summarize: an extension names the kind of bytes, not of a path")
-    if not isinstance(source, (str, os.PathLike)):
+    elif not isinstance(source, (str, os.PathLike)):
         raise TypeError("varneth.summarize: the source is a path or bytes, not %s"
                         % type(source).__name__)
-    return _take(_C.varneth_summarize_file(os.fsencode(source), ctypes.byref(options)))
+    engine = _the_engine()
+    options = _options(sentences, percent, document_order, reference, min_relevance,
+                       min_document_relevance, encoding)
+    job = _C.varneth_job_new(engine)
+    try:
+        if not job:
+            raise MemoryError("varneth: no memory for a job")
+        if isinstance(source, (bytes, bytearray, memoryview)):
+            summary = _take(_C.varneth_job_summarize_buffer(job, data, len(data), kind, options))
+        else:
+            summary = _take(_C.varneth_job_summarize_file(job, os.fsencode(source), options))
+    finally:
+        _C.varneth_job_free(job)
+        _C.varneth_options_free(options)
+    if keep_sentences:
+        return summary
+    return Summary(summary.language, [], summary.encoding, summary.notes)

@@ -58,7 +58,7 @@ std::string diagnostic(std::string_view text) { return PREFIX + one_line(text) +
 }  // namespace
 
 Rendered render_json(const std::string& path, const varneth_summary* summary) {
-  const bool ok = varneth_summary_ok(summary) == 1;
+  const bool ok = varneth_summary_status(summary) == VARNETH_OK;
   Json object = json_object(path, ok);
   object["language"] = null_if_empty(varneth_summary_language(summary));
   object["encoding"] = null_if_empty(varneth_summary_encoding(summary));
@@ -76,7 +76,7 @@ Rendered render_json_failure(const std::string& path, const std::string& error) 
 
 Rendered render_text(const varneth_summary* summary, bool relevance_lines) {
   Rendered rendered;
-  rendered.ok = varneth_summary_ok(summary) == 1;
+  rendered.ok = varneth_summary_status(summary) == VARNETH_OK;
   for (std::size_t i = 0; i < varneth_summary_count(summary); ++i) {
     if (i > 0) rendered.out += "\n";
     if (relevance_lines) {

@@ -108,7 +108,7 @@ LibraryDocument memory_document(const char* data, std::size_t size, const char* 
 }
 
 void fill_summary(varneth_summary& summary, const LibraryDocument& document,
-                  const varneth_options& options) {
+                  const LegacyOptions& options) {
   if (document.in_memory && document.data == nullptr && document.size > 0) {
     return fail(summary, document.path + ": no bytes given for the document");
   }

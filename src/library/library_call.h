@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "library/summary_record.h"
@@ -24,9 +25,20 @@ struct LibraryDocument {
 // The document of `size` bytes at `data`, named "<buffer>" and `extension`.
 LibraryDocument memory_document(const char* data, std::size_t size, const char* extension);
 
+// The options as the first draft of the interface held them.
+struct LegacyOptions {
+  int32_t sentences;
+  int32_t percent;
+  int32_t document_order;
+  int32_t min_relevance;
+  int32_t min_document_relevance;
+  const char* reference_path;
+  const char* encoding;
+};
+
 // Fills the new `summary` with the summary of `document` made with `options`. Throws
 // only std::bad_alloc.
 void fill_summary(varneth_summary& summary, const LibraryDocument& document,
-                  const varneth_options& options);
+                  const LegacyOptions& options);
 
 }  // namespace varneth

@@ -20,11 +20,12 @@ const std::string DOCUMENT =
     "weather into his book every evening. The old ferry crossed the bay twice a day.\n";
 
 SummaryPtr summary_of(const std::string& text, int32_t min_relevance = 50) {
-  varneth_options options;
-  varneth_options_init(&options);
-  options.sentences = 2;
-  options.min_relevance = min_relevance;
-  return SummaryPtr(varneth_summarize_buffer(text.data(), text.size(), ".txt", &options));
+  varneth_options* options = varneth_options_new();
+  varneth_options_set_sentences(options, 2);
+  varneth_options_set_min_relevance(options, min_relevance);
+  SummaryPtr summary(varneth_summarize_buffer(text.data(), text.size(), ".txt", options));
+  varneth_options_free(options);
+  return summary;
 }
 
 std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
@@ -38,7 +39,7 @@ const std::vector<std::string> KEYS = {"path",      "ok",    "language", "encodi
 
 TEST(SummaryRender, JsonOfASummaryHasItsSentencesInOrder) {
   const SummaryPtr summary = summary_of(DOCUMENT);
-  ASSERT_EQ(varneth_summary_ok(summary.get()), 1);
+  ASSERT_EQ(varneth_summary_status(summary.get()), VARNETH_OK);
   const Rendered rendered = batch::render_json("docs/a.txt", summary.get());
   EXPECT_TRUE(rendered.ok);
   EXPECT_EQ(rendered.err, "");
@@ -104,7 +105,7 @@ TEST(SummaryRender, TextHasEachSentenceAfterItsRelevanceLine) {
 
 TEST(SummaryRender, TextOfAnEmptyOrFailedSummaryIsOnStandardError) {
   const SummaryPtr empty = summary_of(DOCUMENT, 101);
-  ASSERT_EQ(varneth_summary_ok(empty.get()), 1);
+  ASSERT_EQ(varneth_summary_status(empty.get()), VARNETH_OK);
   ASSERT_EQ(varneth_summary_note_count(empty.get()), 1u);
   const Rendered none = batch::render_text(empty.get());
   EXPECT_TRUE(none.ok);

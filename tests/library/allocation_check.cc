@@ -52,11 +52,10 @@ std::string document(int sentences, int words, bool html, Form form) {
 }
 
 long count(const std::string& bytes, const char* extension) {
-  varneth_options options;
-  varneth_options_init(&options);
-  options.sentences = 5;
+  varneth_options* options = varneth_options_new();
   const long before = allocations.load();
-  varneth_summary_free(varneth_summarize_buffer(bytes.data(), bytes.size(), extension, &options));
+  varneth_summary_free(varneth_summarize_buffer(bytes.data(), bytes.size(), extension, options));
+  varneth_options_free(options);
   return allocations.load() - before;
 }
 

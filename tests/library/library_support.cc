@@ -202,46 +202,44 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
   return view;
 }
 
-varneth_options library_options(const std::vector<std::string>& options) {
-  varneth_options chosen;
-  varneth_options_init(&chosen);
+OptionsPtr library_options(const std::vector<std::string>& options) {
+  OptionsPtr made(varneth_options_new());
+  varneth_options* chosen = made.get();
   for (const std::string& option : options) {
     const char* value = option.c_str() + 2;
     switch (option[1]) {
       case 'n':
-        chosen.sentences = std::atoi(value);
-        chosen.percent = 0;
+        EXPECT_EQ(varneth_options_set_sentences(chosen, std::atoi(value)), VARNETH_OK) << option;
         break;
       case 'p':
-        chosen.percent = std::atoi(value);
-        chosen.sentences = 0;
+        EXPECT_EQ(varneth_options_set_percent(chosen, std::atoi(value)), VARNETH_OK) << option;
         break;
       case 'o':
-        chosen.document_order = 1;
+        varneth_options_set_document_order(chosen, 1);
         break;
       case 's':
-        chosen.min_relevance = std::atoi(value);
+        EXPECT_EQ(varneth_options_set_min_relevance(chosen, std::atoi(value)), VARNETH_OK);
         break;
       case 'd':
-        chosen.min_document_relevance = std::atoi(value);
+        EXPECT_EQ(varneth_options_set_min_document_relevance(chosen, std::atoi(value)), VARNETH_OK);
         break;
       case 'r':
       case 'h':
-        chosen.reference_path = value;
+        EXPECT_EQ(varneth_options_set_reference(chosen, value), VARNETH_OK) << option;
         break;
       case 'c':
-        chosen.encoding = value;
+        EXPECT_EQ(varneth_options_set_encoding(chosen, value), VARNETH_OK) << option;
         break;
       default:
         break;
     }
   }
-  return chosen;
+  return made;
 }
 
 SummaryView library_view(const varneth_summary* summary) {
   SummaryView view;
-  view.ok = varneth_summary_ok(summary) == 1;
+  view.ok = varneth_summary_status(summary) == VARNETH_OK;
   view.error = varneth_summary_error(summary);
   for (std::size_t i = 0; i < varneth_summary_note_count(summary); ++i) {
     view.notes.push_back(varneth_summary_note(summary, i));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "library/library_test_env.h"
 #include "support/run_program.h"
 #include "varneth/varneth.h"
 
@@ -62,7 +63,8 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
 void expect_agreement(const SummaryView& library, const SummaryView& program, bool notes = true);
 
 // The same options for the library.
-varneth_options library_options(const std::vector<std::string>& options);
+// (a value the setters refuse fails the test).
+OptionsPtr library_options(const std::vector<std::string>& options);
 
 // A summary of the library in those terms; the relevance is always known.
 SummaryView library_view(const varneth_summary* summary);

@@ -15,6 +15,11 @@ struct SummaryFree {
 };
 using SummaryPtr = std::unique_ptr<varneth_summary, SummaryFree>;
 
+struct OptionsFree {
+  void operator()(varneth_options* options) const { varneth_options_free(options); }
+};
+using OptionsPtr = std::unique_ptr<varneth_options, OptionsFree>;
+
 // Points VARNETH_REGISTRY at a file that does not exist, as the program's runs of the
 // tests do. Call it before any thread is started.
 void use_no_installation();

@@ -37,8 +37,8 @@ TEST_P(Agreement, TheLibraryGivesWhatTheProgramPrints) {
   const std::string& document = GetParam();
   for (const std::vector<std::string>& options : test::agreement_option_sets()) {
     SCOPED_TRACE(test::case_name(document, options));
-    const varneth_options chosen = test::library_options(options);
-    const SummaryPtr summary(varneth_summarize_file(document.c_str(), &chosen));
+    const test::OptionsPtr chosen = test::library_options(options);
+    const SummaryPtr summary(varneth_summarize_file(document.c_str(), chosen.get()));
     test::expect_agreement(test::library_view(summary.get()),
                            test::program_summary(document, options));
   }
@@ -52,10 +52,10 @@ TEST_P(Agreement, TheBytesOfADocumentGiveTheSummaryOfItsFile) {
   for (const std::vector<std::string>& options :
        {std::vector<std::string>{"-n5"}, {"-p100", "-o"}, {"-n3", "-s101"}}) {
     SCOPED_TRACE(test::case_name(document, options));
-    const varneth_options chosen = test::library_options(options);
-    const SummaryPtr file(varneth_summarize_file(document.c_str(), &chosen));
+    const test::OptionsPtr chosen = test::library_options(options);
+    const SummaryPtr file(varneth_summarize_file(document.c_str(), chosen.get()));
     const SummaryPtr memory(
-        varneth_summarize_buffer(bytes.data(), bytes.size(), extension.c_str(), &chosen));
+        varneth_summarize_buffer(bytes.data(), bytes.size(), extension.c_str(), chosen.get()));
     const SummaryView from_file =
         test::renamed(test::library_view(file.get()), document, test::buffer_name(document));
     const SummaryView from_memory = test::library_view(memory.get());
@@ -85,13 +85,13 @@ TEST(LateEncoding, TheBytesOfADocumentGiveTheSummaryOfItsFile) {
   bytes += "Honey from the bees is sold in every town.\nThe bees fly far for their honey.\n";
   const test::TempDir dir;
   const std::vector<std::string> chosen = {"-p100", "-o", "-s0", "-d0"};
-  const varneth_options options = test::library_options(chosen);
+  const test::OptionsPtr options = test::library_options(chosen);
   for (const std::string extension : {".txt", ".htm"}) {
     SCOPED_TRACE(extension);
     const std::string path = dir.write("late" + extension, bytes);
-    const SummaryPtr file(varneth_summarize_file(path.c_str(), &options));
+    const SummaryPtr file(varneth_summarize_file(path.c_str(), options.get()));
     const SummaryPtr memory(
-        varneth_summarize_buffer(bytes.data(), bytes.size(), extension.c_str(), &options));
+        varneth_summarize_buffer(bytes.data(), bytes.size(), extension.c_str(), options.get()));
     EXPECT_STREQ(varneth_summary_encoding(file.get()), "UTF-8");
     EXPECT_STREQ(varneth_summary_encoding(memory.get()), "UTF-8");
     const SummaryView from_file = test::library_view(file.get());

@@ -39,7 +39,7 @@ TEST(Symbols, TheLibraryExportsItsInterfaceAndNothingElse) {
   const std::string header =
       test::read_file(std::string(VARNETH_SOURCE_DIR) + "/src/library/include/varneth/varneth.h");
   const std::set<std::string> declared = matches(header, R"(VARNETH_API [^;(]*\b(varneth_\w+)\()");
-  ASSERT_EQ(declared.size(), 15u);
+  ASSERT_EQ(declared.size(), 36u);
   const std::string dynamic = tool_output("/usr/bin/nm", {"-D", "--defined-only", LIBRARY});
   EXPECT_EQ(matches(dynamic, R"(\n?[0-9a-f]+ \w (\S+))"), declared) << dynamic;
 }

@@ -30,7 +30,7 @@ struct Job {
 
 // Everything a summary says, as one text.
 std::string describe(const varneth_summary* summary) {
-  std::string text = std::to_string(varneth_summary_ok(summary)) + " " +
+  std::string text = std::to_string(varneth_summary_status(summary)) + " " +
                      varneth_summary_error(summary) + " " + varneth_summary_language(summary) +
                      " " + varneth_summary_encoding(summary) + "\n";
   for (std::size_t i = 0; i < varneth_summary_count(summary); ++i) {
@@ -46,11 +46,11 @@ std::string describe(const varneth_summary* summary) {
 
 // The summary of the job's file and that of its bytes.
 std::string run(const Job& job) {
-  const varneth_options options = test::library_options(job.options);
-  const SummaryPtr file(varneth_summarize_file(job.document.c_str(), &options));
+  const test::OptionsPtr options = test::library_options(job.options);
+  const SummaryPtr file(varneth_summarize_file(job.document.c_str(), options.get()));
   const std::string extension = std::filesystem::path(job.document).extension().string();
-  const SummaryPtr memory(
-      varneth_summarize_buffer(job.bytes.data(), job.bytes.size(), extension.c_str(), &options));
+  const SummaryPtr memory(varneth_summarize_buffer(job.bytes.data(), job.bytes.size(),
+                                                   extension.c_str(), options.get()));
   return describe(file.get()) + describe(memory.get());
 }
 
