@@ -83,13 +83,15 @@ void add_batch_options(CLI::App& app, BatchOptions& options) {
 // -n and -p each replace the other, and so do --progress and --no-progress: the later
 // one given wins.
 void apply_order(const CLI::App& app, BatchOptions& options) {
+  bool count_last = true;
   for (const CLI::Option* option : app.parse_order()) {
-    if (option->check_name("-n")) {
-      options.summary.percent = 0;
+    if (option->check_name("-n") || option->check_name("-p")) {
+      count_last = option->check_name("-n");
     } else if (option->check_name("--progress") || option->check_name("--no-progress")) {
       options.progress = option->check_name("--progress");
     }
   }
+  if (count_last) options.summary.percent = 0;
 }
 
 // What the command line asks that cannot be done together; "" when nothing.

@@ -32,7 +32,7 @@ struct BatchOptions {
   bool json = false;
   bool quiet = false;  // no relevance lines in text
   int jobs = 1;
-  int conversions = 1;  // PDF and Word documents converted at once
+  int conversions = 1;             // PDF and Word documents converted at once
   std::string input_type = "txt";  // what standard input is, as a PATH "-"
   std::vector<std::string> paths;
   std::optional<std::string> files_from;  // "-": standard input

@@ -279,11 +279,13 @@ int run_batch(const BatchOptions& options, PathSource& source) {
   std::vector<std::thread> workers = start_workers(shared, jobs, error);
   std::thread watcher, reader;
   try {
-    if (workers.empty()) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+    if (workers.empty())
+      throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
     watcher = std::thread(watch_for_stop, std::ref(window), std::ref(gate));
     reader = std::thread(read_paths, std::ref(source), std::ref(window));
   } catch (const std::system_error& failure) {
-    print_diagnostic("cannot start the jobs: " + (error.empty() ? failure.code().message() : error));
+    print_diagnostic("cannot start the jobs: " +
+                     (error.empty() ? failure.code().message() : error));
     window.cancel();
     join_all(workers);
     end_stop_watch();

@@ -25,18 +25,16 @@ OptionsPtr library_options(const SummarySettings& settings, std::string& error) 
     return nullptr;
   }
   varneth_options* o = options.get();
-  const auto check = [&](varneth_status status, const std::string& what,
-                         const std::string& value) {
+  const auto check = [&](varneth_status status, const std::string& what, const std::string& value) {
     if (status != VARNETH_OK && error.empty()) error = refusal(status, what, value);
     return status == VARNETH_OK;
   };
-  bool ok = settings.percent > 0
-                ? check(varneth_options_set_percent(o, settings.percent), "-p",
-                        std::to_string(settings.percent))
-                : check(varneth_options_set_sentences(o, settings.sentences), "-n",
-                        std::to_string(settings.sentences));
-  ok = ok && check(varneth_options_set_document_order(o, settings.document_order ? 1 : 0), "-o",
-                   "");
+  bool ok = settings.percent > 0 ? check(varneth_options_set_percent(o, settings.percent), "-p",
+                                         std::to_string(settings.percent))
+                                 : check(varneth_options_set_sentences(o, settings.sentences), "-n",
+                                         std::to_string(settings.sentences));
+  ok =
+      ok && check(varneth_options_set_document_order(o, settings.document_order ? 1 : 0), "-o", "");
   ok = ok && check(varneth_options_set_min_relevance(o, settings.min_relevance), "-s",
                    std::to_string(settings.min_relevance));
   ok = ok && check(varneth_options_set_min_document_relevance(o, settings.min_document_relevance),

@@ -65,8 +65,7 @@ bool OrderedWindow::next_results(std::vector<Finished>& results, std::size_t& ad
   results.clear();
   std::unique_lock lock(mutex_);
   result_.wait(lock, [&] {
-    return (!slots_.empty() && slots_.front().result) || (closed_ && slots_.empty()) ||
-           cancelled_;
+    return (!slots_.empty() && slots_.front().result) || (closed_ && slots_.empty()) || cancelled_;
   });
   if (cancelled_) return false;
   while (!slots_.empty() && slots_.front().result) {

@@ -92,8 +92,6 @@ Rendered render_text(const varneth_summary* summary, bool relevance_lines) {
   return rendered;
 }
 
-Rendered render_text_failure(const std::string& error) {
-  return {"", diagnostic(error), false};
-}
+Rendered render_text_failure(const std::string& error) { return {"", diagnostic(error), false}; }
 
 }  // namespace varneth::batch

@@ -63,11 +63,10 @@ class BatchStop : public ::testing::Test {
     fs::create_directory(tmp_);
     fs::create_directory(corpus_);
     // A name with "quick" is converted in a moment, any other takes a minute.
-    const std::string script =
-        "#!/bin/sh\necho \"start $$\" >> '" + log_ +
-        "'\ncase \"$1\" in *quick*) sleep 0.3 ;; *) exec sleep 60 ;; esac\n"
-        "printf '<p>%s</p>' '" +
-        TEXT + "' > \"$2\"\necho \"end $$\" >> '" + log_ + "'\n";
+    const std::string script = "#!/bin/sh\necho \"start $$\" >> '" + log_ +
+                               "'\ncase \"$1\" in *quick*) sleep 0.3 ;; *) exec sleep 60 ;; esac\n"
+                               "printf '<p>%s</p>' '" +
+                               TEXT + "' > \"$2\"\necho \"end $$\" >> '" + log_ + "'\n";
     for (const char* name : {"vrncvpdf.exe", "vrncvwrd.exe"}) {
       const std::string converter = dir_.write(std::string("varneth/Deskmind/") + name, script);
       chmod(converter.c_str(), 0755);
@@ -143,8 +142,8 @@ class BatchStop : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, all[0].c_str(), &actions, &attributes, argv.data(),
-                                    envp.data());
+    const int spawned =
+        posix_spawn(&pid, all[0].c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     EXPECT_EQ(spawned, 0) << "cannot start varneth";
@@ -226,10 +225,11 @@ TEST_F(BatchStop, AReaderThatGoesAwayEndsTheRunAsSigpipe) {
 
 TEST_F(BatchStop, AnOutputThatFailsStopsTheConversions) {
   write_corpus(30);
-  const RunResult result = run_program(
-      "/bin/sh", {"/bin/sh", "-c", "\"$1\" -j 8 --conversions 8 \"$2\" > /dev/full", "sh",
-                  VARNETH_BATCH, corpus_},
-      environment());
+  const RunResult result =
+      run_program("/bin/sh",
+                  {"/bin/sh", "-c", "\"$1\" -j 8 --conversions 8 \"$2\" > /dev/full", "sh",
+                   VARNETH_BATCH, corpus_},
+                  environment());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "varneth: cannot write the output: No space left on device\n");
   // The jobs at work when the output failed; none after them.

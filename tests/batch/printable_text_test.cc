@@ -14,12 +14,12 @@ TEST(PrintableText, ReplacesEachMaximalInvalidPartByOneReplacementCharacter) {
       {"plain ascii", "plain ascii"},
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x9d", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x9d"},
       {"caf\xe9.txt", "caf" + FFFD + ".txt"},
-      {"\xe2\x82x", FFFD + "x"},                // a sequence cut short is one part
-      {"\xc0\xaf", FFFD + FFFD},                // an overlong form: each byte
-      {"\xed\xa0\x80", FFFD + FFFD + FFFD},     // a surrogate
+      {"\xe2\x82x", FFFD + "x"},                        // a sequence cut short is one part
+      {"\xc0\xaf", FFFD + FFFD},                        // an overlong form: each byte
+      {"\xed\xa0\x80", FFFD + FFFD + FFFD},             // a surrogate
       {"\xf4\x90\x80\x80", FFFD + FFFD + FFFD + FFFD},  // above U+10FFFF
-      {"\xf0\x9f\x90", FFFD},                   // cut at the end
-      {"\x80\xbf", FFFD + FFFD},                // lone continuation bytes
+      {"\xf0\x9f\x90", FFFD},                           // cut at the end
+      {"\x80\xbf", FFFD + FFFD},                        // lone continuation bytes
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const auto& [text, valid] : cases) {
