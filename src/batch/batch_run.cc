@@ -156,7 +156,8 @@ class Printer {
       }
     }
     progress.clear();
-    if (write_error_ != 0) {
+    // A reader that went away (SIGPIPE) ends the run silently, as the signal does.
+    if (write_error_ != 0 && stop_signal() == 0) {
       print_diagnostic(std::string("cannot write the output: ") + std::strerror(write_error_));
     }
     return all_ok && write_error_ == 0;

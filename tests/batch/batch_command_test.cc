@@ -156,11 +156,16 @@ TEST(BatchCommand, SeveralDocumentsStandUnderHeadersAsHeadPrintsThem) {
 // document, and the list goes on after it.
 TEST(BatchCommand, TakesAPathTooLongAsAFailedDocument) {
   const TempDir dir;
-  const std::string list = dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE + "\n");
+  // The longest path that is read, in CR LF: the CR is no part of it.
+  const std::string longest(4095, 'y');
+  const std::string list = dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE +
+                                                 "\n" + longest + "\r\n");
   const RunResult result = run_batch_command({"--json", "--files-from", list});
   EXPECT_EQ(result.status, 1);
   const std::vector<nlohmann::json> objects = json_lines(result.out);
-  ASSERT_EQ(objects.size(), 2u) << result.out.substr(0, 200);
+  ASSERT_EQ(objects.size(), 3u) << result.out.substr(0, 200);
+  EXPECT_EQ(objects[2]["path"], longest);
+  EXPECT_EQ(objects[2]["error"].get<std::string>().find("a listed path"), std::string::npos);
   EXPECT_EQ(objects[0]["ok"], false);
   EXPECT_EQ(objects[0]["path"].get<std::string>().size(), 4095u);
   EXPECT_EQ(objects[0]["error"],
