@@ -158,8 +158,8 @@ TEST(BatchCommand, TakesAPathTooLongAsAFailedDocument) {
   const TempDir dir;
   // The longest path that is read, in CR LF: the CR is no part of it.
   const std::string longest(4095, 'y');
-  const std::string list = dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE +
-                                                 "\n" + longest + "\r\n");
+  const std::string list =
+      dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE + "\n" + longest + "\r\n");
   const RunResult result = run_batch_command({"--json", "--files-from", list});
   EXPECT_EQ(result.status, 1);
   const std::vector<nlohmann::json> objects = json_lines(result.out);
