@@ -276,23 +276,32 @@ int run_batch(const BatchOptions& options, PathSource& source) {
   OrderedWindow window(WINDOW_PER_JOB * jobs.size());
   ConversionGate gate(options.conversions);
   const Shared shared{options, engine->summary.get(), window, gate};
-  std::string error;
-  std::vector<std::thread> workers = start_workers(shared, jobs, error);
+  // The watcher and the reader first: the workers may take all the room there is.
   std::thread watcher, reader;
   try {
-    if (workers.empty())
-      throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
     watcher = std::thread(watch_for_stop, std::ref(window), std::ref(gate));
-    reader = std::thread(read_paths, std::ref(source), std::ref(window));
   } catch (const std::system_error& failure) {
-    print_diagnostic("cannot start the jobs: " +
-                     (error.empty() ? failure.code().message() : error));
-    window.cancel();
-    join_all(workers);
-    end_stop_watch();
-    if (watcher.joinable()) watcher.join();
+    print_diagnostic("cannot start the jobs: " + failure.code().message());
     free_jobs(jobs);
     return EXIT_USAGE;
+  }
+  try {
+    reader = std::thread(read_paths, std::ref(source), std::ref(window));
+  } catch (const std::system_error& failure) {
+    print_diagnostic("cannot start the jobs: " + failure.code().message());
+    end_stop_watch();
+    watcher.join();
+    free_jobs(jobs);
+    return EXIT_USAGE;
+  }
+  std::string error;
+  std::vector<std::thread> workers = start_workers(shared, jobs, error);
+  if (workers.empty()) {
+    // The reader may wait for a list that never ends: the process ends without it.
+    print_diagnostic("cannot start the jobs: " +
+                     (error.empty() ? varneth_status_name(VARNETH_ERROR_MEMORY) : error));
+    std::fflush(stderr);
+    _exit(EXIT_USAGE);
   }
   if (workers.size() < jobs.size()) {
     print_diagnostic("only " + std::to_string(workers.size()) + " of " +

@@ -382,3 +382,29 @@ TEST(BatchCommand, ReadsAnEndlessListWithinBoundedMemory) {
 
 }  // namespace
 }  // namespace varneth::test
+
+namespace varneth::test {
+namespace {
+
+// Under an address-space limit that leaves room for a few threads only, the run goes
+// on with those it could start, after saying so.
+TEST(BatchCommand, GoesOnWithTheThreadsItCouldStart) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "no address-space limit under the sanitizers";
+#endif
+  const TempDir dir;
+  for (int i = 0; i < 40; ++i) {
+    dir.write("doc" + std::to_string(10 + i) + ".txt",
+              "The harbour master counted the ships. The gulls watched the quay all day. "
+              "The ferry crossed the bay twice a day.");
+  }
+  const RunResult result = run_program(
+      "/usr/bin/prlimit",
+      {"/usr/bin/prlimit", "--as=300000000", VARNETH_BATCH, "--json", "-j", "1024", dir.path()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find(" of 1024 jobs could be started: "), std::string::npos) << result.err;
+  EXPECT_EQ(json_lines(result.out).size(), 40u);
+}
+
+}  // namespace
+}  // namespace varneth::test
