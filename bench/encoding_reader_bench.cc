@@ -19,7 +19,7 @@ void BM_Read(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     auto document = std::make_unique<varneth::Document>();
     document->path = path;
-    benchmark::DoNotOptimize(varneth::read_document(*document, "/nowhere/", "", 0));
+    benchmark::DoNotOptimize(varneth::read_document(*document, {}, "", 0));
     sentences = document->sentence_count;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

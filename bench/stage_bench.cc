@@ -43,7 +43,7 @@ void rank(Document& document) {
 void run_stage(Document& document, Stage stage) {
   switch (stage) {
     case Stage::read:
-      varneth::read_document(document, "/nowhere/", "", 0);
+      varneth::read_document(document, {}, "", 0);
       break;
     case Stage::counted:
       varneth::count_bigrams(document);

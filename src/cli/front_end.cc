@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "cli/exit_status.h"
@@ -56,6 +58,44 @@ int32_t checked_status(const OutputCheck& check, int32_t status) {
   return EXIT_NO_SUMMARY;
 }
 
+// The program's one summary: the settings as a request to the pipeline's core. The
+// label was checked when the options were read.
+SummaryResult summarize_settings(const Settings& settings, OutputBuffer& out) try {
+  const std::optional<Encoding> chosen = settings.encoding_label[0] != '\0'
+                                             ? parse_encoding_label(settings.encoding_label)
+                                             : std::nullopt;
+  const Installation installation = make_installation(settings.data_dir, settings.temp_html_path);
+  return run_summary({.input_path = settings.input_path,
+                      .reference_path = settings.reference_path,
+                      .budget = sentence_budget(settings),
+                      .min_relevance = settings.min_relevance,
+                      .min_doc_relevance = settings.min_doc_relevance,
+                      .document_order = settings.original_order == 1,
+                      .encoding = chosen ? &*chosen : nullptr,
+                      .quiet = settings.quiet,
+                      .utf8_output = settings.utf8_output == 1},
+                     installation, {.control = &program_conversion()}, out);
+} catch (const std::bad_alloc&) {
+  SummaryResult failed;
+  failed.diagnostics.kind = FailureKind::memory;
+  failed.diagnostics.failure = std::string(settings.input_path) + ": out of memory";
+  return failed;
+}
+
+// The program's output of a result: percent mode's count before everything else on
+// standard output, the summary (or the message) in `out` written whole (a NUL byte of
+// the document is printed like any other), then the diagnostics on standard error.
+int32_t print_result(const SummaryResult& result, const OutputBuffer& out) {
+  if (result.percent_count) std::printf("Anzahl %d\n", *result.percent_count);
+  std::fputs("Varneth Summary:\n\n", stdout);
+  std::fwrite(out.data, 1, static_cast<std::size_t>(out.length), stdout);
+  std::fputc('\n', stdout);
+  const OutputCheck check = flush_output();
+  print_diagnostics(result.diagnostics);
+  const bool made = result.diagnostics.kind == FailureKind::none;
+  return checked_status(check, made ? EXIT_SUMMARY : EXIT_NO_SUMMARY);
+}
+
 bool is_only_argument(int argc, char** argv, const char* option) {
   return argc == 2 && std::strcmp(argv[1], option) == 0;
 }
@@ -84,29 +124,8 @@ int32_t main(int argc, char** argv) {
   const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
   buffer[0] = '\0';
   OutputBuffer out{buffer.get(), 0, static_cast<int32_t>(capacity)};
-  const SentenceBudget budget = sentence_budget(settings);
-  Diagnostics diagnostics;
-  SummaryReport report;
-  const int32_t result = summarize(
-      settings.data_dir, settings.input_path, settings.temp_html_path, settings.reference_path, out,
-      SUMMARY_BUFFER_SIZE, budget.percent_mode, budget.amount, settings.min_relevance,
-      settings.min_doc_relevance, settings.original_order, settings.quiet, 0, 0,
-      {.encoding_label = settings.encoding_label[0] != '\0' ? settings.encoding_label : nullptr,
-       .utf8_output = settings.utf8_output,
-       .diagnostics = &diagnostics,
-       .conversion = {.control = &program_conversion()},
-       .report = &report});
-
-  // Percent mode's count stands before everything else the run prints on standard
-  // output. The summary is written whole: a NUL byte of the document is printed like
-  // any other.
-  if (report.percent_count) std::printf("Anzahl %d\n", *report.percent_count);
-  std::fputs("Varneth Summary:\n\n", stdout);
-  std::fwrite(out.data, 1, static_cast<std::size_t>(out.length), stdout);
-  std::fputc('\n', stdout);
-  const OutputCheck check = flush_output();
-  print_diagnostics(diagnostics);
-  return checked_status(check, summary_made(result, out) ? EXIT_SUMMARY : EXIT_NO_SUMMARY);
+  const SummaryResult result = summarize_settings(settings, out);
+  return print_result(result, out);
 }
 
 }  // namespace varneth

@@ -7,8 +7,8 @@
 #include "cli/command_line.h"
 #include "cli/usage.h"
 #include "common/ascii.h"
-#include "encoding/encoding_label.h"
 #include "installation/installation_lookup.h"
+#include "summary/pipeline.h"
 
 namespace varneth {
 namespace {
@@ -25,7 +25,7 @@ InstallationOwner program_owner() { return {executable_path(), 1}; }
 
 // Takes the encoding that `label` names for the documents, or says that it is unknown.
 bool choose_encoding(Settings& settings, const char* label) {
-  if (find_encoding(label) && copy_setting(settings.encoding_label, label)) return true;
+  if (parse_encoding_label(label) && copy_setting(settings.encoding_label, label)) return true;
   std::fprintf(stderr, "Error unknown encoding %s\n", label);
   return false;
 }
@@ -114,10 +114,15 @@ int parse_options(Settings& settings, int argc, char** argv) {
     illegal = result == OptionResult::illegal;
   }
   std::string refusal;
-  if (!look_up_installation(settings, program_owner(), &refusal)) {
+  const InstallationOwner owner = program_owner();
+  const std::optional<InstallationPaths> paths =
+      look_up_installation(owner, registry_file_path(owner), settings.data_dir, &refusal);
+  if (!paths) {
     std::fprintf(stderr, "Error %s\n", refusal.c_str());
     return 0;
   }
+  copy_setting(settings.data_dir, paths->data_path.c_str());
+  copy_setting(settings.temp_html_path, paths->temp_html_path.c_str());
   if (illegal || argc < 2) {
     print_usage();
     return 0;

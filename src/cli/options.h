@@ -8,7 +8,8 @@
 
 namespace varneth {
 
-// Fills `settings` from the arguments and looks up the installation's data directory.
+// Fills `settings` from the arguments and from the installation found: its data
+// directory and the converters' output file.
 // Returns 1 when the pipeline should run, 0 when the command line was refused (after
 // printing the usage text, or a message of why). May shorten arguments in place.
 int parse_options(Settings& settings, int argc, char** argv);

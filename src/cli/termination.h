@@ -7,13 +7,13 @@
 // only offers the ConversionControl they call.
 #pragma once
 
-#include "reader/converter_control.h"
+#include "summary/pipeline.h"
 
 namespace varneth {
 
-// The program's one ConversionControl, through which the handlers reach the
+// The program's one cancellation control, through which the handlers reach the
 // conversion under way; the front end passes it to the pipeline.
-ConversionControl& program_conversion();
+RunCancellation& program_conversion();
 
 // Installs the handlers for SIGTERM, SIGINT and SIGHUP (on Windows the console's
 // events); a signal that was ignored when the program started (as nohup leaves

@@ -9,7 +9,7 @@ namespace {
 constexpr int TERMINATION_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Global, as a signal handler can reach nothing else.
-ConversionControl conversion;
+RunCancellation conversion;
 
 // Only async-signal-safe calls. The handler never returns to the interrupted code:
 // the signal, raised again with its default action, ends the process as soon as it is
@@ -29,7 +29,7 @@ void on_termination(int signal_number) {
 
 }  // namespace
 
-ConversionControl& program_conversion() { return conversion; }
+RunCancellation& program_conversion() { return conversion; }
 
 void handle_termination_signals() {
   struct sigaction action {};

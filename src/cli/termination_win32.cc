@@ -19,7 +19,7 @@ namespace {
 constexpr UINT CONTROL_EXIT_CODE = 0xC000013A;
 
 // Global, as the handler can reach nothing else.
-ConversionControl conversion;
+RunCancellation conversion;
 
 BOOL WINAPI on_console_event(DWORD event) {
   switch (event) {
@@ -38,7 +38,7 @@ BOOL WINAPI on_console_event(DWORD event) {
 
 }  // namespace
 
-ConversionControl& program_conversion() { return conversion; }
+RunCancellation& program_conversion() { return conversion; }
 
 // A Ctrl+C that was ignored when the program started (as a new process group has it)
 // stays ignored: the system passes it to no handler.

@@ -5,9 +5,11 @@
 
 namespace varneth {
 
-void record_failure(Diagnostics* diagnostics, std::string text) {
-  if (diagnostics != nullptr && diagnostics->failure.empty())
+void record_failure(Diagnostics* diagnostics, FailureKind kind, std::string text) {
+  if (diagnostics != nullptr && diagnostics->failure.empty()) {
     diagnostics->failure = std::move(text);
+    diagnostics->kind = kind;
+  }
 }
 
 void record_note(Diagnostics* diagnostics, std::string text) {

@@ -64,6 +64,7 @@ struct Sentence {
   SparseProfile profile;
   std::unique_ptr<Sentence> next;  // following Sentence in document order
   int32_t chosen;
+  int32_t position;  // 0-based, in document order
 };
 
 // One element of a Document's score-ordered list; it refers to its Sentence without

@@ -8,9 +8,9 @@
 
 #include "common/compare.h"
 #include "common/file_access.h"
+#include "installation/installation.h"
 #include "installation/platform_paths.h"
 #include "installation/registry.h"
-#include "reader/document_reader.h"
 
 namespace varneth {
 namespace {
@@ -40,32 +40,34 @@ std::size_t longest_installation_suffix() {
 // installation: an installation is never written at run time. Empty without a
 // temporary folder, which leaves the converters unstarted.
 std::string temp_html_path() {
-  const std::string folder = temp_folder(SETTINGS_TEXT_SIZE - 1 - std::strlen(TEMP_HTML_NAME));
+  const std::string folder = temp_folder(MAX_INSTALLATION_PATH - std::strlen(TEMP_HTML_NAME));
   return folder.empty() ? "" : with_suffix(folder, TEMP_HTML_NAME);
 }
 
 }  // namespace
 
-bool look_up_installation(Settings& settings, const InstallationOwner& owner,
-                          std::string* refusal) {
+std::optional<InstallationPaths> look_up_installation(const InstallationOwner& owner,
+                                                      const std::string& registry_file,
+                                                      const std::string& fallback,
+                                                      std::string* refusal) {
   const std::string& own_path = owner.path;
   const char* name = own_path.c_str() + own_path.rfind(PATH_SEPARATOR) + 1;  // npos + 1 is 0
   const char* key = compare_nocase(name, "Varneth-Glanzor.exe") == 0 ? GLANZOR_KEY : HOVERLY_KEY;
-  const std::string registry_file = registry_file_path(owner);
-  const int found = read_registry_string(registry_file, HKEY_LOCAL_MACHINE, key, "Path",
-                                         settings.temp_html_path, SETTINGS_TEXT_SIZE);
-  const std::string path = settings.temp_html_path;
-  copy_setting(settings.temp_html_path, temp_html_path().c_str());
-  if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return true;
+  char value[MAX_INSTALLATION_PATH + 1];
+  const int found =
+      read_registry_string(registry_file, HKEY_LOCAL_MACHINE, key, "Path", value, sizeof value);
+  InstallationPaths paths{fallback, temp_html_path()};
+  if (found != 1 && found != REGISTRY_VALUE_TOO_LONG) return paths;
 
-  const std::size_t longest = SETTINGS_TEXT_SIZE - 1 - longest_installation_suffix();
+  const std::string path = value;
+  const std::size_t longest = MAX_INSTALLATION_PATH - longest_installation_suffix();
   if (found == REGISTRY_VALUE_TOO_LONG || path.size() > longest) {
     *refusal = "installation path in " + registry_file + " longer than " + std::to_string(longest) +
                " bytes";
-    return false;
+    return std::nullopt;
   }
-  copy_setting(settings.data_dir, with_suffix(path, DATA_DIR_SUFFIX).c_str());
-  return true;
+  paths.data_path = with_suffix(path, DATA_DIR_SUFFIX);
+  return paths;
 }
 
 }  // namespace varneth

@@ -1,79 +1,88 @@
 // SPDX-License-Identifier: MIT
 // The functions of the public header. Each keeps every exception inside: a summary that
 // cannot be made, for whatever reason, is a failed summary, and one that cannot even
-// be allocated is NULL, which every accessor takes as a failed summary.
+// be allocated is NULL, which every accessor takes as a summary without memory.
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 
+#include "common/file_access.h"
 #include "encoding/encoding_label.h"
+#include "library/engine_open.h"
+#include "library/interface_records.h"
 #include "library/library_call.h"
 #include "library/summary_record.h"
+#include "reader/document_reader.h"
 #include "varneth/varneth.h"
 
 #ifndef VARNETH_LIBRARY_VERSION
 #error "VARNETH_LIBRARY_VERSION must be defined by the build"
 #endif
 
-struct varneth_engine {
-  varneth_status status = VARNETH_OK;
-  std::string error;
-};
-
-struct varneth_job {
-  varneth_engine* engine;
-};
-
-struct varneth_options {
-  int32_t sentences = 5;
-  int32_t percent = 0;
-  int32_t document_order = 0;
-  int32_t min_relevance = 50;
-  int32_t min_document_relevance = 5;
-  std::optional<std::string> reference;
-  std::optional<std::string> encoding;
-};
-
 namespace {
 
+using varneth::LibraryDocument;
+
 constexpr const char* OUT_OF_MEMORY = "out of memory";
+constexpr int32_t MAX_PERCENT = 100;
 
-void fail(varneth_summary& summary, const char* why) noexcept {
-  summary = varneth_summary{};
+// A failed summary that says why; "out of memory" needs no allocation of its own.
+varneth_summary* failed(varneth_status status, const char* why) noexcept {
+  varneth_summary* summary = new (std::nothrow) varneth_summary();
+  if (summary == nullptr) return nullptr;
+  summary->status = status;
   try {
-    summary.error = why;
+    summary->error = why;
   } catch (...) {
-    summary.error = OUT_OF_MEMORY;
+    summary->status = VARNETH_ERROR_MEMORY;
   }
+  return summary;
 }
 
-varneth::LegacyOptions legacy(const varneth_options* options) {
-  const varneth_options defaults_value{};
-  const varneth_options& o = options != nullptr ? *options : defaults_value;
-  return {o.sentences,
-          o.percent,
-          o.document_order,
-          o.min_relevance,
-          o.min_document_relevance,
-          o.reference ? o.reference->c_str() : nullptr,
-          o.encoding ? o.encoding->c_str() : nullptr};
-}
-
-varneth_summary* make(const varneth::LibraryDocument& document, const varneth_options* options) {
+varneth_summary* make(varneth_job& job, const LibraryDocument& document,
+                      const varneth_options* options, bool cache_reference) noexcept {
   std::unique_ptr<varneth_summary> summary(new (std::nothrow) varneth_summary());
   if (summary == nullptr) return nullptr;
   try {
-    varneth::fill_summary(*summary, document, legacy(options));
+    const varneth_options defaults;
+    varneth::fill_summary(*summary, document, options != nullptr ? *options : defaults,
+                          {*job.engine, job, cache_reference});
   } catch (const std::bad_alloc&) {
-    fail(*summary, OUT_OF_MEMORY);
-  } catch (const std::exception& error) {
-    fail(*summary, error.what());
+    return failed(VARNETH_ERROR_MEMORY, OUT_OF_MEMORY);
   } catch (...) {
-    fail(*summary, "no summary could be made");
+    return failed(VARNETH_ERROR_MEMORY, "no summary could be made");
   }
   return summary.release();
+}
+
+// The document `make` summarises for a file path or for bytes; nothing without memory.
+std::optional<LibraryDocument> file_document(const char* path) noexcept try {
+  return LibraryDocument{path};
+} catch (...) {
+  return std::nullopt;
+}
+
+std::optional<LibraryDocument> buffer_document(const void* data, size_t size,
+                                               const char* extension) noexcept try {
+  return varneth::memory_document(static_cast<const char*>(data), size, extension);
+} catch (...) {
+  return std::nullopt;
+}
+
+// An engine and a job for one call.
+varneth_summary* one_call(const std::optional<LibraryDocument>& document,
+                          const varneth_options* options) noexcept {
+  if (!document) return failed(VARNETH_ERROR_MEMORY, OUT_OF_MEMORY);
+  varneth_engine* engine = varneth_engine_open(nullptr);
+  varneth_job* job = varneth_job_new(engine);
+  varneth_summary* summary = job != nullptr ? make(*job, *document, options, false)
+                                            : failed(VARNETH_ERROR_MEMORY, OUT_OF_MEMORY);
+  varneth_job_free(job);
+  varneth_engine_close(engine);
+  return summary;
 }
 
 const LibrarySentence* sentence_at(const varneth_summary* s, size_t i) {
@@ -114,9 +123,25 @@ const char* varneth_version(void) { return VARNETH_LIBRARY_VERSION; }
 
 int32_t varneth_version_number(void) { return VARNETH_VERSION_NUMBER; }
 
-int varneth_is_document_name(const char* name) { return name != nullptr ? 1 : 0; }
+int varneth_is_document_name(const char* name) {
+  if (name == nullptr) return 0;
+  try {
+    return varneth::is_document_name(name) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
 
-varneth_engine* varneth_engine_open(const char*) { return new (std::nothrow) varneth_engine(); }
+varneth_engine* varneth_engine_open(const char* registry_file) {
+  std::unique_ptr<varneth_engine> engine(new (std::nothrow) varneth_engine());
+  if (engine == nullptr) return nullptr;
+  try {
+    varneth::open_engine(*engine, registry_file);
+  } catch (...) {
+    return nullptr;
+  }
+  return engine.release();
+}
 
 varneth_status varneth_engine_status(const varneth_engine* e) {
   return e != nullptr ? e->status : VARNETH_ERROR_ARGUMENT;
@@ -140,14 +165,14 @@ varneth_status varneth_options_set_sentences(varneth_options* o, int32_t count) 
 }
 
 varneth_status varneth_options_set_percent(varneth_options* o, int32_t percent) {
-  if (o == nullptr || percent < 0 || percent > 100) return VARNETH_ERROR_ARGUMENT;
+  if (o == nullptr || percent < 0 || percent > MAX_PERCENT) return VARNETH_ERROR_ARGUMENT;
   o->percent = percent;
   return VARNETH_OK;
 }
 
 varneth_status varneth_options_set_document_order(varneth_options* o, int on) {
   if (o == nullptr) return VARNETH_ERROR_ARGUMENT;
-  o->document_order = on != 0 ? 1 : 0;
+  o->document_order = on != 0;
   return VARNETH_OK;
 }
 
@@ -168,16 +193,27 @@ varneth_status varneth_options_set_reference(varneth_options* o, const char* pat
   if (path == nullptr) {
     o->reference.reset();
   } else {
-    o->reference = path;
+    if (varneth::open_for_reading(path) == nullptr) return VARNETH_ERROR_NOT_FOUND;
+    o->reference = LibraryReference{path};
   }
+  o->cache.clear();
   return VARNETH_OK;
 } catch (...) {
   return VARNETH_ERROR_MEMORY;
 }
 
-varneth_status varneth_options_set_reference_buffer(varneth_options* o, const void*, size_t,
-                                                    const char*) {
-  return o == nullptr ? VARNETH_ERROR_ARGUMENT : VARNETH_ERROR_ARGUMENT;
+varneth_status varneth_options_set_reference_buffer(varneth_options* o, const void* data,
+                                                    size_t size, const char* extension) try {
+  if (o == nullptr || (data == nullptr && size > 0)) return VARNETH_ERROR_ARGUMENT;
+  LibraryReference reference{
+      std::string("<reference>") + (extension != nullptr ? extension : ".txt"), true,
+      std::string()};
+  if (size > 0) reference.bytes.assign(static_cast<const char*>(data), size);
+  o->reference = std::move(reference);
+  o->cache.clear();
+  return VARNETH_OK;
+} catch (...) {
+  return VARNETH_ERROR_MEMORY;
 }
 
 varneth_status varneth_options_set_encoding(varneth_options* o, const char* label) try {
@@ -185,55 +221,53 @@ varneth_status varneth_options_set_encoding(varneth_options* o, const char* labe
   if (label == nullptr) {
     o->encoding.reset();
   } else {
-    if (!varneth::find_encoding(label)) return VARNETH_ERROR_ENCODING;
-    o->encoding = label;
+    std::optional<varneth::Encoding> encoding = varneth::find_encoding(label);
+    if (!encoding) return VARNETH_ERROR_ENCODING;
+    o->encoding = std::move(encoding);
   }
+  o->cache.clear();
   return VARNETH_OK;
 } catch (...) {
   return VARNETH_ERROR_MEMORY;
 }
 
 varneth_job* varneth_job_new(varneth_engine* e) {
-  return e != nullptr ? new (std::nothrow) varneth_job{e} : nullptr;
+  return e != nullptr ? new (std::nothrow) varneth_job{e, {}} : nullptr;
 }
 
-void varneth_job_cancel(varneth_job*) {}
+void varneth_job_cancel(varneth_job* j) {
+  if (j != nullptr) j->control.cancel();
+}
 
 void varneth_job_free(varneth_job* j) { delete j; }
 
-varneth_summary* varneth_job_summarize_file(varneth_job*, const char* path,
+varneth_summary* varneth_job_summarize_file(varneth_job* j, const char* path,
                                             const varneth_options* o) {
-  return varneth_summarize_file(path, o);
+  if (j == nullptr) return failed(VARNETH_ERROR_ARGUMENT, "no job given");
+  if (path == nullptr) return failed(VARNETH_ERROR_ARGUMENT, "no document path given");
+  const std::optional<LibraryDocument> document = file_document(path);
+  return document ? make(*j, *document, o, true) : failed(VARNETH_ERROR_MEMORY, OUT_OF_MEMORY);
 }
 
-varneth_summary* varneth_job_summarize_buffer(varneth_job*, const void* data, size_t size,
+varneth_summary* varneth_job_summarize_buffer(varneth_job* j, const void* data, size_t size,
                                               const char* extension, const varneth_options* o) {
-  return varneth_summarize_buffer(data, size, extension, o);
+  if (j == nullptr) return failed(VARNETH_ERROR_ARGUMENT, "no job given");
+  const std::optional<LibraryDocument> document = buffer_document(data, size, extension);
+  return document ? make(*j, *document, o, true) : failed(VARNETH_ERROR_MEMORY, OUT_OF_MEMORY);
 }
 
-varneth_summary* varneth_summarize_file(const char* path, const varneth_options* options) {
-  try {
-    if (path != nullptr) return make({path}, options);
-    std::unique_ptr<varneth_summary> summary(new varneth_summary());
-    fail(*summary, "no document path given");
-    return summary.release();
-  } catch (...) {
-    return nullptr;
-  }
+varneth_summary* varneth_summarize_file(const char* path, const varneth_options* o) {
+  if (path == nullptr) return failed(VARNETH_ERROR_ARGUMENT, "no document path given");
+  return one_call(file_document(path), o);
 }
 
 varneth_summary* varneth_summarize_buffer(const void* data, size_t size, const char* extension,
-                                          const varneth_options* options) {
-  try {
-    return make(varneth::memory_document(static_cast<const char*>(data), size, extension), options);
-  } catch (...) {
-    return nullptr;
-  }
+                                          const varneth_options* o) {
+  return one_call(buffer_document(data, size, extension), o);
 }
 
 varneth_status varneth_summary_status(const varneth_summary* s) {
-  if (s == nullptr) return VARNETH_ERROR_MEMORY;
-  return s->ok ? VARNETH_OK : VARNETH_ERROR_NOT_FOUND;
+  return s != nullptr ? s->status : VARNETH_ERROR_MEMORY;
 }
 
 const char* varneth_summary_error(const varneth_summary* s) {

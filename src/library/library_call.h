@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-// One summary through the pipeline for the library's interface: the options turned
-// into the arguments the program would pass with -q, the installation found from the
-// library's own file, and what the pipeline wrote taken apart into a varneth_summary.
+// One summary of the library: the options as a request to the pipeline's core, made
+// with the engine's installation and the job's control, and the result taken into a
+// varneth_summary.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
+#include "library/interface_records.h"
 #include "library/summary_record.h"
-#include "varneth/varneth.h"
 
 namespace varneth {
 
@@ -25,20 +24,21 @@ struct LibraryDocument {
 // The document of `size` bytes at `data`, named "<buffer>" and `extension`.
 LibraryDocument memory_document(const char* data, std::size_t size, const char* extension);
 
-// The options as the first draft of the interface held them.
-struct LegacyOptions {
-  int32_t sentences;
-  int32_t percent;
-  int32_t document_order;
-  int32_t min_relevance;
-  int32_t min_document_relevance;
-  const char* reference_path;
-  const char* encoding;
+// How a summary is made: the engine whose installation it uses, the job whose control
+// a cancel reaches it through, and whether the reference is kept in the options for
+// the engine's later summaries.
+struct LibraryCall {
+  const varneth_engine& engine;
+  varneth_job& job;
+  bool cache_reference;
 };
 
 // Fills the new `summary` with the summary of `document` made with `options`. Throws
 // only std::bad_alloc.
 void fill_summary(varneth_summary& summary, const LibraryDocument& document,
-                  const LegacyOptions& options);
+                  const varneth_options& options, const LibraryCall& call);
+
+// The status that a failure of the pipeline's kind `kind` is.
+varneth_status status_of(FailureKind kind);
 
 }  // namespace varneth

@@ -17,6 +17,12 @@ inline constexpr const char* CONVERSION_CANCELLED = "was cancelled";
 // At most this much of what a converter prints is caught; the rest is read and dropped.
 inline constexpr std::size_t MAX_CAUGHT_OUTPUT = 64 << 10;
 
+// The converter programs, as paths: for PDF and for Word documents.
+struct ConverterPrograms {
+  std::string pdf;
+  std::string word;
+};
+
 // How the caller wants its conversions run; the default is how the program runs them.
 struct ConversionSetup {
   // Null: a converter's standard output and standard error go onto our standard error,

@@ -34,13 +34,14 @@ constexpr ExtensionRow EXTENSIONS[] = {
     {".PDF\"", DocumentKind::pdf},   {".DOC", DocumentKind::word},   {".DOC\"", DocumentKind::word},
 };
 
-struct Converter {
-  const char* program;  // in the data directory
-  const char* name;     // for the diagnostics
-};
+// The converter's name, for the diagnostics.
+const char* converter_name(DocumentKind kind) {
+  return kind == DocumentKind::pdf ? "PDF converter" : "Word converter";
+}
 
-constexpr Converter PDF_CONVERTER = {PDF_CONVERTER_PROGRAM, "PDF converter"};
-constexpr Converter WORD_CONVERTER = {WORD_CONVERTER_PROGRAM, "Word converter"};
+const std::string& converter_program(DocumentKind kind, const ConverterPrograms& programs) {
+  return kind == DocumentKind::pdf ? programs.pdf : programs.word;
+}
 
 // The converter is started with its program path and two paths of at most 1023
 // bytes, the document's and its output's, the two counting the double quotes that
@@ -64,11 +65,12 @@ std::string extension_of(const std::string& path) {
   return dot == std::string::npos ? "" : path.substr(dot);
 }
 
-// The kind named by the extension.
-DocumentKind find_kind(const std::string& path) {
+// The kind named by the extension; a path taken literally has no quoted forms.
+DocumentKind find_kind(const std::string& path, bool literal = false) {
   const std::string extension = extension_of(path);
   if (extension.empty()) return DocumentKind::none;
   for (const ExtensionRow& row : EXTENSIONS) {
+    if (literal && std::strchr(row.extension, '"') != nullptr) continue;
     if (compare_nocase(extension.c_str(), row.extension) == 0) return row.kind;
   }
   return DocumentKind::none;
@@ -98,15 +100,11 @@ void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
   const std::string what = extension.empty() || in_folder
                                ? "a document without a file name extension"
                                : "a document ending in " + extension;
-  record_failure(diagnostics,
+  record_failure(diagnostics, FailureKind::not_read,
                  path + ": " + what + " is not read; the program reads " + extensions_read());
 }
 
 bool fits_converter(std::size_t length) { return length <= MAX_CONVERTER_PATH; }
-
-const Converter& converter_for(DocumentKind kind) {
-  return kind == DocumentKind::pdf ? PDF_CONVERTER : WORD_CONVERTER;
-}
 
 // The path a converter reads the document from: its own, or, for a document open in
 // `file`, that file's descriptor, which the converter inherits; none when the open
@@ -117,7 +115,8 @@ std::optional<std::string> converter_input(const Document& document, const FileP
   const int fd = fileno(file.get());
   std::string input = fd < 0 ? "" : descriptor_path(fd);
   if (input.empty()) {
-    record_failure(diagnostics, document.path + ": its bytes cannot be handed to its converter");
+    record_failure(diagnostics, FailureKind::converter,
+                   document.path + ": its bytes cannot be handed to its converter");
     return std::nullopt;
   }
   return input;
@@ -145,15 +144,17 @@ void name_document(std::string& text, std::size_t from, const std::string& input
 bool can_convert(const Document& document, const std::string& input, const std::string& program,
                  const char* temp_html_path, Diagnostics* diagnostics) {
   if (temp_html_path[0] == '\0') {
-    record_failure(diagnostics, document.path + ": no temporary folder for its conversion");
+    record_failure(diagnostics, FailureKind::converter,
+                   document.path + ": no temporary folder for its conversion");
     return false;
   }
   if (fits_converter(program.size()) && fits_converter(input.size() + 2) &&
       fits_converter(std::strlen(temp_html_path) + 2)) {
     return true;
   }
-  record_failure(diagnostics, document.path + ": a path of its conversion is longer than " +
-                                  std::to_string(MAX_CONVERTER_PATH) + " bytes");
+  record_failure(diagnostics, FailureKind::converter,
+                 document.path + ": a path of its conversion is longer than " +
+                     std::to_string(MAX_CONVERTER_PATH) + " bytes");
   return false;
 }
 
@@ -173,8 +174,11 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& i
   const char* html = dir.output_path().c_str();
   std::error_code ignored;
   if (ending == CONVERSION_CANCELLED || !std::filesystem::exists(html, ignored)) {
-    record_failure(diagnostics, document.path + ": the " + converter_for(kind).name + " " +
-                                    program + " " + (ending.empty() ? "wrote nothing" : ending));
+    const FailureKind failure =
+        ending == CONVERSION_CANCELLED ? FailureKind::cancelled : FailureKind::converter;
+    record_failure(diagnostics, failure,
+                   document.path + ": the " + converter_name(kind) + " " + program + " " +
+                       (ending.empty() ? "wrote nothing" : ending));
     return 0;
   }
   return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
@@ -185,9 +189,10 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& i
 // Without a temporary path, or when a path is too long or the private directory cannot
 // be made, nothing runs: 0.
 int16_t convert_and_read(Document& document, DocumentKind kind, const std::string& input,
-                         const char* data_dir, const char* temp_html_path, int32_t keep_temp,
-                         const ConversionSetup& conversion, Diagnostics* diagnostics) {
-  const std::string program = std::string(data_dir) + converter_for(kind).program;
+                         const ConverterPrograms& programs, const char* temp_html_path,
+                         int32_t keep_temp, const ConversionSetup& conversion,
+                         Diagnostics* diagnostics) {
+  const std::string& program = converter_program(kind, programs);
   if (!can_convert(document, input, program, temp_html_path, diagnostics)) return 0;
   // Without the caller's control the conversion has one that no one else can reach.
   ConversionControl own_control;
@@ -195,8 +200,9 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const std::strin
   const ConversionDir dir(temp_html_path, keep_temp == 1, control);
   if (!dir.created()) {
     const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
-    record_failure(diagnostics, document.path + ": cannot make a private folder for its " +
-                                    "conversion in " + folder + ": " + dir.failure());
+    record_failure(diagnostics, FailureKind::converter,
+                   document.path + ": cannot make a private folder for its " + "conversion in " +
+                       folder + ": " + dir.failure());
     return 0;
   }
   return run_and_read(document, kind, input, program, dir, control, conversion.caught, diagnostics);
@@ -204,14 +210,17 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const std::strin
 
 }  // namespace
 
-int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, ReadExtras extras) {
+int16_t read_document(Document& document, const ConverterPrograms& programs,
+                      const char* temp_html_path, int32_t keep_temp, ReadExtras extras) {
   FilePtr& file = extras.file;
   Diagnostics* diagnostics = extras.diagnostics;
-  if (remove_quotes(document.path) && extras.open_file == OpenFile::of_path) file.reset();
+  if (!extras.literal_path && remove_quotes(document.path) &&
+      extras.open_file == OpenFile::of_path) {
+    file.reset();
+  }
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
-  const DocumentKind kind = find_kind(document.path);
+  const DocumentKind kind = find_kind(document.path, extras.literal_path);
   switch (kind) {
     case DocumentKind::html:
       return read_html(document, extras.chosen, diagnostics, std::move(file));
@@ -223,7 +232,7 @@ int16_t read_document(Document& document, const char* data_dir, const char* temp
       if (extras.open_file == OpenFile::of_path) file.reset();
       const std::optional<std::string> input = converter_input(document, file, diagnostics);
       if (!input) return 0;
-      return convert_and_read(document, kind, *input, data_dir, temp_html_path, keep_temp,
+      return convert_and_read(document, kind, *input, programs, temp_html_path, keep_temp,
                               extras.conversion, diagnostics);
     }
     case DocumentKind::none:
@@ -234,8 +243,12 @@ int16_t read_document(Document& document, const char* data_dir, const char* temp
 }
 
 bool needs_converter(const std::string& path) {
-  const DocumentKind kind = find_kind(path);
+  const DocumentKind kind = find_kind(path, true);
   return kind == DocumentKind::pdf || kind == DocumentKind::word;
+}
+
+bool is_document_name(const std::string& path) {
+  return find_kind(path, true) != DocumentKind::none;
 }
 
 }  // namespace varneth

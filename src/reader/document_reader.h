@@ -14,10 +14,6 @@
 
 namespace varneth {
 
-// The converter programs that read_document starts from the data directory.
-inline constexpr const char* PDF_CONVERTER_PROGRAM = "vrncvpdf.exe";
-inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
-
 // What the open file given to read_document holds.
 enum class OpenFile {
   // The document's path, opened with open_for_reading.
@@ -38,10 +34,13 @@ struct ReadExtras {
   OpenFile open_file = OpenFile::of_path;
   // How a converter is run.
   ConversionSetup conversion{};
+  // The path as the system names the file: no enclosing double quotes are removed and
+  // an extension followed by a quote is none that is read.
+  bool literal_path = false;
 };
 
-// Reads the file named by the Document's `path` into its Sentence list. `data_dir`
-// ends with a separator (or is empty) and holds the converter programs;
+// Reads the file named by the Document's `path` into its Sentence list. `programs`
+// are the converter programs;
 // `temp_html_path` is where a converter's HTML goes; `keep_temp` 1 keeps that file.
 // An HTML, XML or text file is read in the encoding `extras.chosen` names (unless
 // null) or its first bytes decide; a converter's HTML always in Windows-1252. The
@@ -56,11 +55,15 @@ struct ReadExtras {
 // kind, the readers read the file, and a converter reads it as /proc/self/fd/N (a
 // stream without a descriptor cannot be converted), and what it prints of that path
 // is caught with the document's path in its place.
-int16_t read_document(Document& document, const char* data_dir, const char* temp_html_path,
-                      int32_t keep_temp, ReadExtras extras = {});
+int16_t read_document(Document& document, const ConverterPrograms& programs,
+                      const char* temp_html_path, int32_t keep_temp, ReadExtras extras = {});
 
-// Whether read_document reads the document that `path` names through a converter
-// program: a PDF or Word document.
+// Whether read_document reads the document that `path` (taken literally) names through
+// a converter program: a PDF or Word document.
 bool needs_converter(const std::string& path);
+
+// Whether read_document reads documents named as `path` is (taken literally): its
+// extension is one of the table's.
+bool is_document_name(const std::string& path);
 
 }  // namespace varneth

@@ -36,7 +36,8 @@ std::optional<TextStream> open_document(Document& document, const char* path, Fi
   std::string reason;
   if (file == nullptr) file = open_for_reading(path, &reason);
   if (file == nullptr) {
-    record_failure(diagnostics, std::string(path) + ": cannot open: " + reason);
+    record_failure(diagnostics, FailureKind::not_found,
+                   std::string(path) + ": cannot open: " + reason);
     return std::nullopt;
   }
   std::optional<TextStream> input(make_stream(std::move(file), kind, chosen));

@@ -72,6 +72,7 @@ void take_pending_text(Document& document, Sentence*& last, char* start, char*& 
   if (has_two_ascii_letters(text, cursor)) {
     auto sentence = std::make_unique<Sentence>();
     sentence->text.assign(text, static_cast<std::size_t>(cursor - text));
+    sentence->position = document.sentence_count;
     Sentence* appended = sentence.get();
     (last == nullptr ? document.sentences : last->next) = std::move(sentence);
     last = appended;

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/diagnostics.h"
 #include "common/file_access.h"
 #include "common/records.h"
+#include "encoding/encoding.h"
+#include "installation/installation.h"
 #include "reader/converter.h"
+#include "summary/document_ptr.h"
 #include "summary/output_buffer.h"
 #include "summary/summary_output.h"
 
@@ -62,6 +66,88 @@ struct RunExtras {
   // When set, called once the summary is written.
   SummaryInspector inspector{};
 };
+
+// A reference document read, counted and weighed once, for any number of summaries
+// that weigh their documents against it: the Document, or why it failed (`document`
+// null), with the notes of its reading and what its converter printed.
+struct PreparedReference {
+  DocumentPtr document;
+  Diagnostics diagnostics;
+  std::string caught;
+};
+
+// Gives the prepared reference of a summary when the summary first needs it, after its
+// document was read; null for none.
+using ReferenceSource = std::function<const PreparedReference*()>;
+
+// One summary asked of the pipeline's core.
+struct SummaryRequest {
+  // Names the input and its kind; unless `input_file` is null, that holds the bytes.
+  std::string input_path{};
+  FilePtr input_file{};
+  // The reference: a path read for this summary alone (empty: none), or, when set, the
+  // source of a reference prepared before, which the path is then ignored for.
+  std::string reference_path{};
+  ReferenceSource prepared_reference{};
+  SentenceBudget budget{0, 5};
+  int32_t min_relevance = 50;
+  int32_t min_doc_relevance = 5;
+  bool document_order = false;
+  // The encoding of the input and the reference; null: each file's first bytes decide.
+  const Encoding* encoding = nullptr;
+  // Paths as the system names files, without the program's removal of double quotes.
+  bool literal_paths = false;
+  // How the summary is written into the output buffer: without relevance lines, as
+  // HTML paragraphs, in UTF-8 also for a document read as Windows-1252; at most
+  // `out_size` characters.
+  int16_t quiet = 0;
+  int32_t html_output = 0;
+  bool utf8_output = false;
+  int32_t keep_temp = 0;
+  int32_t out_size = SUMMARY_BUFFER_SIZE;
+  // When set, called once the summary is written.
+  SummaryInspector inspector{};
+};
+
+// One sentence of a summary as written: its text in UTF-8 (as many characters as were
+// written), its relevance and its 0-based position in document order.
+struct ResultSentence {
+  std::string text;
+  int32_t relevance;
+  int32_t position;
+};
+
+// What the core found: whether a summary was made (`diagnostics.kind` none) or why not,
+// the notes, the sentences written, the input's language ("de", "en", empty before it
+// was classed) and encoding, and percent mode's count once it is worked out.
+struct SummaryResult {
+  Diagnostics diagnostics;
+  std::vector<ResultSentence> sentences;
+  std::string language;
+  std::string encoding;
+  std::optional<int32_t> percent_count;
+  int32_t written = -1;  // what write_summary returned, or -1 before it ran
+};
+
+// The core of every summary: reads the request's input and reference with the
+// installation's converters and profile, weighs the sentences, chooses and writes the
+// summary into `out` (a message instead when it fails; nothing after a failed
+// threshold), and returns what it found. A cancel of `conversion.control` ends it
+// with the failure kind `cancelled`. Throws only std::bad_alloc.
+SummaryResult run_summary(SummaryRequest request, const Installation& installation,
+                          const ConversionSetup& conversion, OutputBuffer& out);
+
+// Reads, counts and weighs the reference at `path` (its bytes in `file` unless that is
+// null), for run_summary's `prepared_reference`. Throws only std::bad_alloc.
+PreparedReference prepare_reference(const std::string& path, FilePtr file, bool literal_path,
+                                    const Encoding* encoding, const Installation& installation,
+                                    ConversionControl* control);
+
+// The encoding that `label` names, for the front ends' checks of a label.
+std::optional<Encoding> parse_encoding_label(const char* label);
+
+// The control through which a front end cancels the conversions of its runs.
+using RunCancellation = ConversionControl;
 
 // Summarises `input_path` into `out`: a summary of at most `out_size` characters with
 // its terminator, which in UTF-8 needs summary_buffer_bytes(out_size) bytes of the

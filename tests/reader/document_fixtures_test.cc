@@ -36,7 +36,7 @@ TEST(DocumentFixtures, ReadExactlyAsExpected) {
       if (!fs::exists(document_path)) continue;
       auto document = std::make_unique<Document>();
       document->path = document_path.string();
-      EXPECT_EQ(read_document(*document, "", "", 0), 1) << document_path;
+      EXPECT_EQ(read_document(*document, {}, "", 0), 1) << document_path;
       EXPECT_EQ(render(*document), test::read_file(entry.path().string())) << document_path;
       ++documents;
     }

@@ -18,6 +18,7 @@
 
 #include "common/file_access.h"
 #include "common/records.h"
+#include "installation/installation.h"
 #include "reader/document_reader.h"
 #include "reader/document_reader_support.h"
 #include "reader/reader_support.h"
@@ -153,7 +154,7 @@ TEST_F(Conversion, HandsAnOpenDocumentToTheConverterByItsDescriptor) {
   const std::string doc = dir_.write("letter.doc", "Aus der Datei gelesen.");
   auto document = std::make_unique<Document>();
   document->path = doc;
-  EXPECT_EQ(read_document(*document, data_dir_.c_str(), temp_html_path_.c_str(), 0,
+  EXPECT_EQ(read_document(*document, converter_programs(data_dir_), temp_html_path_.c_str(), 0,
                           {.file = open_for_reading(doc.c_str()), .open_file = OpenFile::of_path}),
             1);
   EXPECT_EQ(test::sentence_texts(*document), (Sentences{"Aus der Datei gelesen."}));

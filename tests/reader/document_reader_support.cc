@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/records.h"
+#include "installation/installation.h"
 #include "reader/document_reader.h"
 #include "reader/reader_support.h"
 
@@ -16,7 +17,7 @@ Read read(const std::string& path, const std::string& data_dir, const std::strin
   document->path = path;
   Diagnostics diagnostics;
   const int16_t result =
-      read_document(*document, data_dir.c_str(), temp_html_path.c_str(), keep_temp,
+      read_document(*document, converter_programs(data_dir), temp_html_path.c_str(), keep_temp,
                     {.diagnostics = &diagnostics,
                      .file = std::move(named_bytes),
                      .open_file = OpenFile::named_by_path,

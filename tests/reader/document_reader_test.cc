@@ -115,7 +115,7 @@ TEST(ReadDocument, ReadsTheFileItIsGivenOpen) {
   for (const Case& c : cases) {
     auto document = std::make_unique<Document>();
     document->path = c.path;
-    EXPECT_EQ(read_document(*document, "", "", 0, {.file = open_for_reading(checked.c_str())}), 1)
+    EXPECT_EQ(read_document(*document, {}, "", 0, {.file = open_for_reading(checked.c_str())}), 1)
         << c.path;
     EXPECT_EQ(test::sentence_texts(*document), c.sentences) << c.path;
   }
