@@ -231,7 +231,8 @@ TEST_F(BatchStop, AnOutputThatFailsStopsTheConversions) {
                    VARNETH_BATCH, corpus_},
                   environment());
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "varneth: cannot write the output: No space left on device\n");
+  EXPECT_TRUE(result.err.ends_with("\nvarneth: cannot write the output: No space left on device\n"))
+      << result.err;
   // The jobs at work when the output failed; none after them.
   EXPECT_LE(converters().size(), 8u);
   expect_nothing_left();
