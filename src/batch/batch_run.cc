@@ -263,6 +263,38 @@ std::optional<Engine> open_engine(const BatchOptions& options) {
   return opened;
 }
 
+// The run's threads besides the printer's.
+struct Threads {
+  std::thread watcher;
+  std::thread reader;
+  std::vector<std::thread> workers;
+};
+
+// Starts the watcher and the reader first, as the workers may take all the room there
+// is, then a worker for each job while threads can be started. False, after saying
+// why, when not even one worker could be; the process then ends with EXIT_USAGE.
+bool start_threads(const Shared& shared, PathSource& source, const std::vector<JobPtr>& jobs,
+                   Threads& threads) {
+  std::string error;
+  try {
+    threads.watcher = std::thread(watch_for_stop, std::ref(shared.window), std::ref(shared.gate));
+    threads.reader = std::thread(read_paths, std::ref(source), std::ref(shared.window));
+  } catch (const std::system_error& failure) {
+    error = failure.code().message();
+  }
+  if (threads.reader.joinable()) threads.workers = start_workers(shared, jobs, error);
+  if (threads.workers.empty()) {
+    print_diagnostic("cannot start the jobs: " +
+                     (error.empty() ? varneth_status_name(VARNETH_ERROR_MEMORY) : error));
+    return false;
+  }
+  if (threads.workers.size() < jobs.size()) {
+    print_diagnostic("only " + std::to_string(threads.workers.size()) + " of " +
+                     std::to_string(jobs.size()) + " jobs could be started: " + error);
+  }
+  return true;
+}
+
 }  // namespace
 
 int run_batch(const BatchOptions& options, PathSource& source) {
@@ -276,46 +308,18 @@ int run_batch(const BatchOptions& options, PathSource& source) {
   OrderedWindow window(WINDOW_PER_JOB * jobs.size());
   ConversionGate gate(options.conversions);
   const Shared shared{options, engine->summary.get(), window, gate};
-  // The watcher and the reader first: the workers may take all the room there is.
-  std::thread watcher, reader;
-  try {
-    watcher = std::thread(watch_for_stop, std::ref(window), std::ref(gate));
-  } catch (const std::system_error& failure) {
-    print_diagnostic("cannot start the jobs: " + failure.code().message());
-    free_jobs(jobs);
-    return EXIT_USAGE;
-  }
-  try {
-    reader = std::thread(read_paths, std::ref(source), std::ref(window));
-  } catch (const std::system_error& failure) {
-    print_diagnostic("cannot start the jobs: " + failure.code().message());
-    end_stop_watch();
-    watcher.join();
-    free_jobs(jobs);
-    return EXIT_USAGE;
-  }
-  std::string error;
-  std::vector<std::thread> workers = start_workers(shared, jobs, error);
-  if (workers.empty()) {
+  Threads threads;
+  if (!start_threads(shared, source, jobs, threads)) {
     // The reader may wait for a list that never ends: the process ends without it.
-    print_diagnostic("cannot start the jobs: " +
-                     (error.empty() ? varneth_status_name(VARNETH_ERROR_MEMORY) : error));
     std::fflush(stderr);
     _exit(EXIT_USAGE);
   }
-  if (workers.size() < jobs.size()) {
-    print_diagnostic("only " + std::to_string(workers.size()) + " of " +
-                     std::to_string(jobs.size()) + " jobs could be started: " + error);
-  }
   const bool printed = Printer(options, window).print_all();
-  if (run_stopped()) {
-    join_all(workers);
-    end_stopped_run();
-  }
-  reader.join();
-  join_all(workers);
+  join_all(threads.workers);
+  if (run_stopped()) end_stopped_run();
+  threads.reader.join();
   end_stop_watch();
-  watcher.join();
+  threads.watcher.join();
   free_jobs(jobs);
   if (stop_signal() != 0) end_stopped_run();
   if (!source.read_error().empty()) print_diagnostic(source.read_error());
