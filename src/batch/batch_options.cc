@@ -29,12 +29,12 @@ constexpr const char* FOOTER =
     "be, 2 when the command line was refused.";
 
 void add_summary_options(CLI::App& app, SummarySettings& summary) {
-  app.add_option("-n,--sentences", summary.sentences, "At most N sentences (default 5)")
+  app.add_option("-n,--sentences", summary.sentences, "At most N sentences (default 5; 1 or more)")
       ->type_name("N")
-      ->check(CLI::Range(1, INT32_MAX));
+      ->check(CLI::Range(1, INT32_MAX).description(""));
   app.add_option("-p,--percent", summary.percent, "P percent of the sentences instead (1 to 100)")
       ->type_name("P")
-      ->check(CLI::Range(1, 100));
+      ->check(CLI::Range(1, 100).description(""));
   app.add_flag("-o,--document-order", summary.document_order,
                "The sentences in document order, not best first");
   app.add_option("-r,--reference", summary.reference, "Weigh the sentences against this document")
@@ -66,8 +66,7 @@ void add_batch_options(CLI::App& app, BatchOptions& options) {
   app.add_flag("-0,--null", options.null_separated,
                "The paths of --files-from end in NUL, not in a line feed");
   app.add_option("--type", options.input_type,
-                 "What a PATH '-' (standard input) holds: html, xml, txt\n"
-                 "(default), pdf or doc")
+                 "What a PATH '-' (standard input) holds (default: txt)")
       ->type_name("KIND")
       ->check(CLI::IsMember({"html", "xml", "txt", "pdf", "doc"}));
   app.add_flag("--progress")
