@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -90,7 +91,7 @@ Rendered summarise(const Shared& shared, varneth_job* job, const WalkEntry& entr
 
 // The paths go into the window a few at a time, and at once whenever the list may make
 // the reader wait.
-void read_paths(PathSource& source, OrderedWindow& window) {
+void read_paths(PathSource& source, OrderedWindow& window, std::atomic<bool>& done) {
   std::vector<WalkEntry> batch;
   bool open = true;
   const auto flush = [&] {
@@ -104,6 +105,7 @@ void read_paths(PathSource& source, OrderedWindow& window) {
   }
   flush();
   window.close();
+  done = true;
 }
 
 void work(const Shared& shared, varneth_job* job) {
@@ -232,10 +234,24 @@ void join_all(std::vector<std::thread>& threads) {
   for (std::thread& thread : threads) thread.join();
 }
 
+// The run's threads besides the printer's.
+struct Threads {
+  std::thread watcher;
+  std::thread reader;
+  std::atomic<bool> reader_done{false};
+  std::vector<std::thread> workers;
+};
+
 // After a stop: every worker has ended and so has its job's call. A signal ends the
 // process as it would have at once; a failed output ends it with EXIT_SOME_FAILED
 // without waiting for the reader, which may wait for a list that never ends.
-[[noreturn]] void end_stopped_run() {
+[[noreturn]] void end_stopped_run(Threads& threads) {
+  if (threads.watcher.joinable()) threads.watcher.join();  // a stop has woken it
+  if (threads.reader.joinable() && threads.reader_done) {
+    threads.reader.join();
+  } else if (threads.reader.joinable()) {
+    threads.reader.detach();
+  }
   std::fflush(stderr);
   if (stop_signal() != 0) die_of(stop_signal());
   _exit(EXIT_SOME_FAILED);
@@ -263,13 +279,6 @@ std::optional<Engine> open_engine(const BatchOptions& options) {
   return opened;
 }
 
-// The run's threads besides the printer's.
-struct Threads {
-  std::thread watcher;
-  std::thread reader;
-  std::vector<std::thread> workers;
-};
-
 // Starts the watcher and the reader first, as the workers may take all the room there
 // is, then a worker for each job while threads can be started. False, after saying
 // why, when not even one worker could be; the process then ends with EXIT_USAGE.
@@ -278,7 +287,8 @@ bool start_threads(const Shared& shared, PathSource& source, const std::vector<J
   std::string error;
   try {
     threads.watcher = std::thread(watch_for_stop, std::ref(shared.window), std::ref(shared.gate));
-    threads.reader = std::thread(read_paths, std::ref(source), std::ref(shared.window));
+    threads.reader = std::thread(read_paths, std::ref(source), std::ref(shared.window),
+                                 std::ref(threads.reader_done));
   } catch (const std::system_error& failure) {
     error = failure.code().message();
   }
@@ -316,12 +326,12 @@ int run_batch(const BatchOptions& options, PathSource& source) {
   }
   const bool printed = Printer(options, window).print_all();
   join_all(threads.workers);
-  if (run_stopped()) end_stopped_run();
+  if (run_stopped()) end_stopped_run(threads);
   threads.reader.join();
   end_stop_watch();
   threads.watcher.join();
   free_jobs(jobs);
-  if (stop_signal() != 0) end_stopped_run();
+  if (stop_signal() != 0) end_stopped_run(threads);
   if (!source.read_error().empty()) print_diagnostic(source.read_error());
   return printed && source.read_error().empty() ? EXIT_ALL_SUMMARISED : EXIT_SOME_FAILED;
 }
