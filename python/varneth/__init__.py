@@ -10,9 +10,10 @@
 
 A summary holds exactly the sentences that the program Varneth-Summarizer prints
 with the same options and -q, in the same order, each with the relevance the program
-prints before it. The module calls the C interface of libvarneth.so.1 through ctypes;
-the library keeps no state and releases the interpreter's lock while it works, so
-threads may summarise documents at once.
+prints before it. The module calls the C interface of libvarneth.so.1 through ctypes:
+one engine for the process, opened at the first summary, and a job of its own for
+each call; the library releases the interpreter's lock while it works, so threads may
+summarise documents at once.
 """
 
 import ctypes

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -60,7 +59,7 @@ int32_t checked_status(const OutputCheck& check, int32_t status) {
 
 // The program's one summary: the settings as a request to the pipeline's core. The
 // label was checked when the options were read.
-SummaryResult summarize_settings(const Settings& settings, OutputBuffer& out) try {
+SummaryResult summarize_settings(const Settings& settings, OutputBuffer& out) {
   const std::optional<Encoding> chosen = settings.encoding_label[0] != '\0'
                                              ? parse_encoding_label(settings.encoding_label)
                                              : std::nullopt;
@@ -75,11 +74,6 @@ SummaryResult summarize_settings(const Settings& settings, OutputBuffer& out) tr
                       .quiet = settings.quiet,
                       .utf8_output = settings.utf8_output == 1},
                      installation, {.control = &program_conversion()}, out);
-} catch (const std::bad_alloc&) {
-  SummaryResult failed;
-  failed.diagnostics.kind = FailureKind::memory;
-  failed.diagnostics.failure = std::string(settings.input_path) + ": out of memory";
-  return failed;
 }
 
 // The program's output of a result: percent mode's count before everything else on

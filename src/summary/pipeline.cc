@@ -253,8 +253,10 @@ PreparedReference prepare_reference(const std::string& path, FilePtr file, bool 
   return prepared;
 }
 
-SummaryResult run_summary(SummaryRequest request, const Installation& installation,
-                          const ConversionSetup& conversion, OutputBuffer& out) {
+namespace {
+
+SummaryResult run_core(SummaryRequest& request, const Installation& installation,
+                       const ConversionSetup& conversion, OutputBuffer& out) {
   SummaryResult result;
   Diagnostics* diagnostics = &result.diagnostics;
   const int32_t out_size = request.out_size;
@@ -313,6 +315,26 @@ SummaryResult run_summary(SummaryRequest request, const Installation& installati
                               .utf8 = request.utf8_output || !read_as_windows_1252(*input)};
   choose_and_write(*input, *ref, options, p, out, request, result);
   return result;
+}
+
+}  // namespace
+
+SummaryResult run_summary(SummaryRequest request, const Installation& installation,
+                          const ConversionSetup& conversion, OutputBuffer& out) {
+  try {
+    return run_core(request, installation, conversion, out);
+  } catch (const std::bad_alloc&) {
+    // Out of memory anywhere: the Documents are already released by their owners.
+    SummaryResult result;
+    write_message(out, request.out_size, NO_SUMMARY);
+    result.diagnostics.kind = FailureKind::memory;
+    try {
+      result.diagnostics.failure = request.input_path + ": out of memory";
+    } catch (const std::bad_alloc&) {
+      // Not even the reason fits; the message in `out` stands alone.
+    }
+    return result;
+  }
 }
 
 int32_t summarize(const char* data_dir, const char* input_path, const char* temp_html_path,

@@ -133,7 +133,7 @@ struct SummaryResult {
 // installation's converters and profile, weighs the sentences, chooses and writes the
 // summary into `out` (a message instead when it fails; nothing after a failed
 // threshold), and returns what it found. A cancel of `conversion.control` ends it
-// with the failure kind `cancelled`. Throws only std::bad_alloc.
+// with the failure kind `cancelled`; out of memory ends it with the kind `memory`.
 SummaryResult run_summary(SummaryRequest request, const Installation& installation,
                           const ConversionSetup& conversion, OutputBuffer& out);
 

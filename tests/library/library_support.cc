@@ -239,7 +239,8 @@ OptionsPtr library_options(const std::vector<std::string>& options) {
 
 SummaryView library_view(const varneth_summary* summary) {
   SummaryView view;
-  view.ok = varneth_summary_status(summary) == VARNETH_OK;
+  view.status = varneth_summary_status(summary);
+  view.ok = *view.status == VARNETH_OK;
   view.error = varneth_summary_error(summary);
   for (std::size_t i = 0; i < varneth_summary_note_count(summary); ++i) {
     view.notes.push_back(varneth_summary_note(summary, i));
@@ -254,6 +255,10 @@ SummaryView library_view(const varneth_summary* summary) {
 void expect_agreement(const SummaryView& library, const SummaryView& program, bool notes) {
   EXPECT_EQ(library.ok, program.ok);
   EXPECT_EQ(library.error, program.error);
+  if (library.status) {
+    EXPECT_EQ(*library.status, program.ok ? VARNETH_OK : expected_status(program.error))
+        << varneth_status_name(*library.status) << ": " << library.error;
+  }
   if (notes) {
     EXPECT_EQ(library.notes, program.notes);
   }
@@ -267,6 +272,21 @@ void expect_agreement(const SummaryView& library, const SummaryView& program, bo
       EXPECT_TRUE(program.hidden_relevance.contains(*library.sentences[i].relevance)) << i;
     }
   }
+}
+
+varneth_status expected_status(const std::string& error) {
+  const std::pair<const char*, varneth_status> kinds[] = {
+      {": cannot open the ", VARNETH_ERROR_NOT_FOUND},
+      {" is not read; ", VARNETH_ERROR_NOT_READ},
+      {": no sentence found in ", VARNETH_ERROR_NO_SENTENCES},
+      {" converter ", VARNETH_ERROR_CONVERTER},
+      {"unknown encoding ", VARNETH_ERROR_ENCODING},
+  };
+  for (const auto& [text, status] : kinds) {
+    if (error.find(text) != std::string::npos) return status;
+  }
+  ADD_FAILURE() << "no status known for: " << error;
+  return VARNETH_OK;
 }
 
 SummaryView renamed(SummaryView view, const std::string& path, const std::string& name) {

@@ -26,7 +26,9 @@ struct SummaryLine {
 // A summary as the program gives it, or as the library does, in the same terms.
 struct SummaryView {
   bool ok = false;
-  std::string error;               // the reason of a failure
+  std::string error;  // the reason of a failure
+  // The library's status; none for the program's output and an example's.
+  std::optional<varneth_status> status;
   std::vector<std::string> notes;  // a converter's lines, then the other diagnostics
   std::vector<SummaryLine> sentences;
   // The relevance lines of the program's ranked output that no sentence follows: a
@@ -61,6 +63,9 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
 // line without a sentence, unless that output was cut at its buffer. The notes are
 // compared with `notes`.
 void expect_agreement(const SummaryView& library, const SummaryView& program, bool notes = true);
+
+// The status that the library gives for a failure the program explains by `error`.
+varneth_status expected_status(const std::string& error);
 
 // The same options for the library.
 // (a value the setters refuse fails the test).

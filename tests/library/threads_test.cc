@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Many summaries at once through the library: sixteen threads, each on a document of
-// its own (PDF and Word among them, whose converters then run at once), from its file
-// and from its bytes, give exactly what one thread gives.
+// Many summaries at once through the library: sixteen threads sharing one engine, each
+// with a job of its own and on a document of its own (PDF, Word, text and HTML, whose
+// converters then run at once), from its file and from its bytes, give exactly what
+// one thread gives.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,13 +45,14 @@ std::string describe(const varneth_summary* summary) {
   return text;
 }
 
-// The summary of the job's file and that of its bytes.
-std::string run(const Job& job) {
+// The summary of the job's file and that of its bytes, made by a job of `engine`.
+std::string run(const Job& job, varneth_engine* engine) {
+  const test::JobPtr own(varneth_job_new(engine));
   const test::OptionsPtr options = test::library_options(job.options);
-  const SummaryPtr file(varneth_summarize_file(job.document.c_str(), options.get()));
+  const SummaryPtr file(varneth_job_summarize_file(own.get(), job.document.c_str(), options.get()));
   const std::string extension = std::filesystem::path(job.document).extension().string();
-  const SummaryPtr memory(varneth_summarize_buffer(job.bytes.data(), job.bytes.size(),
-                                                   extension.c_str(), options.get()));
+  const SummaryPtr memory(varneth_job_summarize_buffer(
+      own.get(), job.bytes.data(), job.bytes.size(), extension.c_str(), options.get()));
   return describe(file.get()) + describe(memory.get());
 }
 
@@ -72,8 +74,9 @@ std::vector<Job> jobs() {
 TEST(Threads, SixteenAtOnceGiveTheResultsOfOne) {
   test::use_no_installation();
   const std::vector<Job> all = jobs();
+  const test::EnginePtr engine(varneth_engine_open(nullptr));
   std::vector<std::string> alone;
-  for (const Job& job : all) alone.push_back(run(job));
+  for (const Job& job : all) alone.push_back(run(job, engine.get()));
 
   for (int round = 0; round < 2; ++round) {
     std::vector<std::string> together(THREADS);
@@ -82,7 +85,7 @@ TEST(Threads, SixteenAtOnceGiveTheResultsOfOne) {
     for (std::size_t i = 0; i < THREADS; ++i) {
       threads.emplace_back([&, i] {
         start.arrive_and_wait();
-        together[i] = run(all[i]);
+        together[i] = run(all[i], engine.get());
       });
     }
     for (std::thread& thread : threads) thread.join();

@@ -130,12 +130,24 @@ TEST(ReadDocument, FailsOnMissingFilesAndFolders) {
   }
 }
 
-TEST(ReadDocument, KnowsTheDocumentsThatNeedAConverter) {
-  const std::pair<const char*, bool> cases[] = {
-      {"a.pdf", true},  {"a.PDF", true},   {"a.doc\"", true}, {"a.Doc", true}, {"a.txt", false},
-      {"a.htm", false}, {"a.docx", false}, {"pdf", false},    {".pdf", true},  {"a.pdf/x", false},
+// Both take the path literally: an extension followed by a double quote is none.
+TEST(ReadDocument, KnowsTheDocumentsThatNeedAConverterAndThoseItReads) {
+  struct Case {
+    const char* path;
+    bool converted;
+    bool read;
   };
-  for (const auto& [path, converted] : cases) EXPECT_EQ(needs_converter(path), converted) << path;
+  const Case cases[] = {
+      {"a.pdf", true, true},     {"a.PDF", true, true},   {"a.doc\"", false, false},
+      {"a.Doc", true, true},     {"a.txt", false, true},  {"a.htm", false, true},
+      {"a.HTML", false, true},   {"a.xml", false, true},  {"a.docx", false, false},
+      {"pdf", false, false},     {".pdf", true, true},    {"a.pdf/x", false, false},
+      {"a.txt\"", false, false}, {"a.rtf", false, false}, {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(needs_converter(c.path), c.converted) << c.path;
+    EXPECT_EQ(is_document_name(c.path), c.read) << c.path;
+  }
 }
 
 }  // namespace

@@ -242,13 +242,13 @@ VARNETH_API size_t varneth_summary_count(const varneth_summary* s);
 VARNETH_API const char* varneth_summary_text(const varneth_summary* s, size_t i);
 
 /* The relevance of sentence `i` in percent, as the program prints it before the
- * sentence: 100 for the best, and below it in proportion to the distance between the
- * best sentence's score and the document's anchor (the score of its first quartile);
- * also in document order, where the program prints none. A sentence may be above
- * 100 or below 0 when it lies beyond the best or the anchor. 1000000 stands for a
- * document whose best sentence is also its anchor, so that no scale exists (a
- * document of one sentence, or of sentences that all score the same): every sentence
- * of it then has this value. 0 when `i` is out of range. */
+ * sentence (also in document order, where the program prints none): on the scale of
+ * the reference (the document itself without one) from its best sentence's score,
+ * 100, to its anchor, 0, the score of the sentence three quarters of the way down its
+ * ranking. So the best sentence of a document is 100 without a reference, and a
+ * sentence may lie above 100 or below 0. 1000000 stands for a reference whose best
+ * sentence is also its anchor, so that no scale exists (a document of one sentence,
+ * say): every sentence then has this value. 0 when `i` is out of range. */
 VARNETH_API int32_t varneth_summary_relevance(const varneth_summary* s, size_t i);
 
 /* Where sentence `i` stands in the document: 0-based, in document order (0 for its
