@@ -145,8 +145,9 @@ void fill_summary(varneth_summary& summary, const LibraryDocument& document,
   if (options.reference) {
     request.prepared_reference = [&]() -> const PreparedReference* {
       const auto prepare = [&] { return read_reference(*options.reference, options, call); };
-      reference = call.cache_reference ? options.cache.get(call.engine.installation, prepare)
-                                       : std::make_shared<const PreparedReference>(prepare());
+      reference = call.cache_reference
+                      ? options.cache.get(call.engine.installation, call.job.control, prepare)
+                      : std::make_shared<const PreparedReference>(prepare());
       return reference.get();
     };
   }

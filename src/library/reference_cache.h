@@ -4,12 +4,14 @@
 // wait for it and share it.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "installation/installation.h"
+#include "reader/converter_control.h"
 #include "summary/pipeline.h"
 
 namespace varneth {
@@ -20,8 +22,10 @@ class ReferenceCache {
 
   // The reference prepared for the engine whose installation is `engine`: made by
   // `prepare` at the first call for that engine. A cancelled preparation is handed to
-  // its caller alone and not kept, so that the next call prepares it again.
+  // its caller alone and not kept, so that the next call prepares it again; a caller
+  // whose `control` is cancelled while another one prepares it stops waiting.
   std::shared_ptr<const PreparedReference> get(const std::shared_ptr<const Installation>& engine,
+                                               const ConversionControl& control,
                                                const Prepare& prepare);
   // Forgets every reference, once no summary uses them.
   void clear();
@@ -29,6 +33,8 @@ class ReferenceCache {
  private:
   struct Slot {
     std::mutex mutex;
+    std::condition_variable done;  // a preparation ended
+    bool preparing = false;
     std::shared_ptr<const PreparedReference> prepared;
   };
   struct Entry {

@@ -140,6 +140,38 @@ TEST_F(Cancelling, AJobBeforeItsCallEndsAtOnceAndLeavesTheOthers) {
   EXPECT_EQ(varneth_summary_status(made.get()), VARNETH_OK);
 }
 
+// A job that waits for another one's conversion of their shared reference stops
+// waiting when it is cancelled; the other one's cancel then ends the conversion.
+TEST_F(Cancelling, AJobWaitingForASharedReference) {
+  const OptionsPtr options(varneth_options_new());
+  ASSERT_EQ(varneth_options_set_reference(options.get(), pdf_.c_str()), VARNETH_OK);
+  const JobPtr waiting(varneth_job_new(engine_.get()));
+  SummaryPtr first;
+  SummaryPtr second;
+  std::atomic<bool> second_returned = false;
+  std::thread converting(
+      [&] { first.reset(varneth_job_summarize_file(job_.get(), KAFFEE.c_str(), options.get())); });
+  ASSERT_GT(converter_started(), 0);
+  std::thread queued([&] {
+    second.reset(varneth_job_summarize_file(waiting.get(), KAFFEE.c_str(), options.get()));
+    second_returned = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto cancelled_at = steady_clock::now();
+  varneth_job_cancel(waiting.get());
+  while (!second_returned && steady_clock::now() - cancelled_at < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(steady_clock::now() - cancelled_at, std::chrono::seconds(1));
+  queued.join();
+  EXPECT_EQ(varneth_summary_status(second.get()), VARNETH_ERROR_CANCELLED);
+  varneth_job_cancel(job_.get());
+  converting.join();
+  EXPECT_EQ(varneth_summary_status(first.get()), VARNETH_ERROR_CANCELLED)
+      << varneth_summary_error(first.get());
+  EXPECT_TRUE(installation_.conversion_folders().empty());
+}
+
 // The golden cases' documents and options: the arguments after the program's name,
 // with paths relative to the golden folder.
 std::vector<std::vector<std::string>> golden_cases() {
