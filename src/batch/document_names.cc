@@ -30,4 +30,8 @@ bool is_document_name(std::string_view name) {
   return false;
 }
 
+bool needs_converter(std::string_view name) {
+  return ends_with_nocase(name, ".pdf") || ends_with_nocase(name, ".doc");
+}
+
 }  // namespace varneth::batch

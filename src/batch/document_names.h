@@ -10,4 +10,7 @@ namespace varneth::batch {
 // 1 when `name` ends in .htm, .html, .xml, .txt, .pdf or .doc, ignoring ASCII case.
 bool is_document_name(std::string_view name);
 
+// Whether a document of this name goes through a converter: .pdf or .doc, in any case.
+bool needs_converter(std::string_view name);
+
 }  // namespace varneth::batch

@@ -15,7 +15,8 @@ namespace varneth::batch {
 // What a walk yields: a document's path, or a folder that could not be read and why.
 struct WalkEntry {
   std::string path;
-  std::string error;  // empty for a document
+  std::string error;            // empty for a document
+  bool standard_input = false;  // the document is standard input (a PATH "-")
 };
 
 class FolderWalk {

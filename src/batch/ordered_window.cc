@@ -8,24 +8,34 @@ OrderedWindow::OrderedWindow(std::size_t capacity) : capacity_(capacity < 2 ? 2 
 // A full window lets the reader go on only once half of it is free again, and each side
 // wakes another only when that one waits: so that a busy or shared machine does not
 // hand every single document from thread to thread.
-void OrderedWindow::add(std::vector<WalkEntry>& entries) {
+bool OrderedWindow::add(std::vector<WalkEntry>& entries) {
   std::unique_lock lock(mutex_);
   for (WalkEntry& entry : entries) {
     if (slots_.size() >= capacity_) {
       if (idle_workers_ > 0) work_.notify_all();
       reader_waits_ = true;
-      room_.wait(lock, [&] { return slots_.size() <= capacity_ / 2; });
+      room_.wait(lock, [&] { return slots_.size() <= capacity_ / 2 || cancelled_; });
       reader_waits_ = false;
     }
+    if (cancelled_) return false;
     slots_.push_back({std::move(entry), std::nullopt});
   }
   if (idle_workers_ > 0) work_.notify_all();
   if (first_ + slots_.size() >= 2) result_.notify_one();
+  return !cancelled_;
 }
 
 void OrderedWindow::close() {
   const std::lock_guard lock(mutex_);
   closed_ = true;
+  work_.notify_all();
+  result_.notify_all();
+}
+
+void OrderedWindow::cancel() {
+  const std::lock_guard lock(mutex_);
+  cancelled_ = true;
+  room_.notify_all();
   work_.notify_all();
   result_.notify_all();
 }
@@ -44,9 +54,9 @@ std::optional<Task> OrderedWindow::finish_and_take(std::size_t index, Rendered r
 
 std::optional<Task> OrderedWindow::take_locked(std::unique_lock<std::mutex>& lock) {
   ++idle_workers_;
-  work_.wait(lock, [&] { return taken_ < first_ + slots_.size() || closed_; });
+  work_.wait(lock, [&] { return taken_ < first_ + slots_.size() || closed_ || cancelled_; });
   --idle_workers_;
-  if (taken_ == first_ + slots_.size()) return std::nullopt;
+  if (taken_ == first_ + slots_.size() || cancelled_) return std::nullopt;
   const std::size_t index = taken_++;
   return Task{index, slots_[index - first_].entry};
 }
@@ -55,8 +65,9 @@ bool OrderedWindow::next_results(std::vector<Finished>& results, std::size_t& ad
   results.clear();
   std::unique_lock lock(mutex_);
   result_.wait(lock, [&] {
-    return (!slots_.empty() && slots_.front().result) || (closed_ && slots_.empty());
+    return (!slots_.empty() && slots_.front().result) || (closed_ && slots_.empty()) || cancelled_;
   });
+  if (cancelled_) return false;
   while (!slots_.empty() && slots_.front().result) {
     results.push_back({std::move(slots_.front().entry.path), std::move(*slots_.front().result)});
     slots_.pop_front();
@@ -70,7 +81,7 @@ bool OrderedWindow::next_results(std::vector<Finished>& results, std::size_t& ad
 
 bool OrderedWindow::several() {
   std::unique_lock lock(mutex_);
-  result_.wait(lock, [&] { return first_ + slots_.size() > 1 || closed_; });
+  result_.wait(lock, [&] { return first_ + slots_.size() > 1 || closed_ || cancelled_; });
   return first_ + slots_.size() > 1;
 }
 

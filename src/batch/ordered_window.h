@@ -35,10 +35,13 @@ class OrderedWindow {
   explicit OrderedWindow(std::size_t capacity);
 
   // The reader's side: adds the next documents in order; whenever the window is full,
-  // first waits until half of it is free.
-  void add(std::vector<WalkEntry>& entries);
+  // first waits until half of it is free. False once cancelled.
+  bool add(std::vector<WalkEntry>& entries);
   // No more documents will be added.
   void close();
+  // The run stops: every side that waits wakes, the reader's documents are dropped,
+  // no worker takes another document and the printer gets no more results.
+  void cancel();
 
   // A worker's side: the next document nobody has taken; nothing once the window is
   // closed and every document taken.
@@ -74,6 +77,7 @@ class OrderedWindow {
   std::size_t idle_workers_ = 0;
   bool reader_waits_ = false;
   bool closed_ = false;
+  bool cancelled_ = false;
 };
 
 }  // namespace varneth::batch

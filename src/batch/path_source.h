@@ -6,7 +6,6 @@
 // can be, however long its line.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,31 +34,49 @@ class PathSource {
 
   const std::string& read_error() const { return read_error_; }
 
+  // How many documents there will be, when that is known before reading: when there is
+  // no list and no PATH is a folder.
+  std::optional<std::size_t> known_count() const;
+
   // `hook` runs before each read of a list that is no regular file (a pipe, a terminal),
-  // where the next path may be long in coming.
+  // where the next path may be long in coming: whenever what was read has been used.
   void before_waiting(std::function<void()> hook) { before_waiting_ = std::move(hook); }
 
  private:
   // The list's longest path; PATH_MAX less its NUL.
   static constexpr std::size_t MAX_LISTED_PATH = 4095;
+  // So many empty entries in a row end the list as a read error: no list of paths has
+  // them, but an endless source does (`-0 --files-from /dev/zero`).
+  static constexpr std::size_t MAX_EMPTY_RUN = 1'000'000;
   enum class Listed { path, too_long, end };
 
+  // The list's bytes are read a buffer at a time.
+  static constexpr std::size_t BUFFER_SIZE = 65536;
+
+  // Refills the buffer; false at the end of the list or after a read error.
+  bool fill();
   // Reads the list's next entry into `path`, without its separator, nor the CR before
   // a LF; of an entry longer than MAX_LISTED_PATH only the first bytes are kept and
-  // the rest is skipped unread. `end` at the end of the list or after a read error.
+  // the rest is skipped unkept. `end` at the end of the list or after a read error.
   Listed read_entry(std::string& path);
   // The next path of the list that is not empty, or a failed entry for one too long.
   bool next_listed(WalkEntry& entry);
+  // The list's name in a message.
+  std::string list_label() const;
 
   std::vector<std::string> paths_;
   std::size_t next_path_ = 0;
   std::optional<std::string> list_name_;
   char separator_;
-  std::FILE* list_ = nullptr;
+  int list_ = -1;  // its descriptor
+  std::vector<char> buffer_;
+  std::size_t start_ = 0;  // the buffer's unread bytes
+  std::size_t end_ = 0;
   bool list_may_wait_ = false;
   std::function<void()> before_waiting_;
   std::optional<FolderWalk> walk_;
   std::string read_error_;
+  std::size_t empty_run_ = 0;
 };
 
 }  // namespace varneth::batch

@@ -3,12 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/printable_text.h"
+
 namespace varneth::batch {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* PREFIX = "varneth: ";
+const std::string PREFIX = "varneth: ";
 
 Json null_if_empty(const char* text) { return *text == '\0' ? Json() : Json(text); }
 
@@ -36,9 +38,12 @@ Json json_sentences(const varneth_summary* summary) {
   return sentences;
 }
 
+// A path that is no valid UTF-8 (a file name in another encoding) has U+FFFD in "path"
+// and its bytes, for a host that must open it again, in "path_hex".
 Json json_object(const std::string& path, bool ok) {
   Json object;
-  object["path"] = path;
+  object["path"] = valid_utf8(path);
+  if (!is_valid_utf8(path)) object["path_hex"] = hex_bytes(path);
   object["ok"] = ok;
   object["language"] = nullptr;
   object["encoding"] = nullptr;
@@ -48,7 +53,7 @@ Json json_object(const std::string& path, bool ok) {
   return object;
 }
 
-std::string diagnostic(const char* text) { return std::string(PREFIX) + text + "\n"; }
+std::string diagnostic(std::string_view text) { return PREFIX + one_line(text) + "\n"; }
 
 }  // namespace
 
@@ -69,12 +74,14 @@ Rendered render_json_failure(const std::string& path, const std::string& error) 
   return {dump_line(object), "", false};
 }
 
-Rendered render_text(const varneth_summary* summary) {
+Rendered render_text(const varneth_summary* summary, bool relevance_lines) {
   Rendered rendered;
   rendered.ok = varneth_summary_status(summary) == VARNETH_OK;
   for (std::size_t i = 0; i < varneth_summary_count(summary); ++i) {
     if (i > 0) rendered.out += "\n";
-    rendered.out += std::to_string(varneth_summary_relevance(summary, i)) + " %\n";
+    if (relevance_lines) {
+      rendered.out += std::to_string(varneth_summary_relevance(summary, i)) + " %\n";
+    }
     rendered.out += varneth_summary_text(summary, i);
     rendered.out += "\n";
   }
@@ -85,8 +92,6 @@ Rendered render_text(const varneth_summary* summary) {
   return rendered;
 }
 
-Rendered render_text_failure(const std::string& error) {
-  return {"", diagnostic(error.c_str()), false};
-}
+Rendered render_text_failure(const std::string& error) { return {"", diagnostic(error), false}; }
 
 }  // namespace varneth::batch

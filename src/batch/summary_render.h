@@ -20,16 +20,17 @@ struct Rendered {
 // The JSON object of the summary of `path` (NULL: a failed one), with a final line
 // feed: path, ok, language, encoding, sentences (text, relevance, position), notes and
 // error; language, encoding and error are null where they do not apply. Text that is
-// not valid UTF-8 (a file name) has U+FFFD in its place.
+// not valid UTF-8 (a file name) has U+FFFD in its place; for a path that is not, its
+// bytes follow in hexadecimal as "path_hex", right after "path".
 Rendered render_json(const std::string& path, const varneth_summary* summary);
 
 // The same for a failure of our own (a folder that could not be read).
 Rendered render_json_failure(const std::string& path, const std::string& error);
 
-// The sentences of the summary in UTF-8, each after its line "RELEVANCE %", with an
-// empty line between them; its notes and its error on standard error, each on a line
-// of its own after "varneth: ".
-Rendered render_text(const varneth_summary* summary);
+// The sentences of the summary in UTF-8, each after its line "RELEVANCE %" unless not
+// `relevance_lines` (-q), with an empty line between them; its notes and its error on
+// standard error, each on one line of its own after "varneth: " (batch/printable_text.h).
+Rendered render_text(const varneth_summary* summary, bool relevance_lines = true);
 
 // The same for a failure of our own.
 Rendered render_text_failure(const std::string& error);

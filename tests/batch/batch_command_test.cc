@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sstream>
+
 #include "batch/batch_support.h"
 #include "support/temp_dir.h"
 
@@ -48,8 +50,7 @@ TEST(BatchCommand, ExitsWithTheStatusOfWhatHappened) {
       {{missing}, 1, "", "varneth: " + missing_error},
       {{HONEYBEES, missing}, 1, "==> " + HONEYBEES + " <==\n", "varneth: " + missing_error},
       {{"--json", missing}, 1, "\"ok\":false", ""},
-      // A reference that cannot be opened is refused before the first document.
-      {{"-r", missing, HONEYBEES}, 2, "", "varneth: cannot open the reference " + missing},
+      {{"-r", missing, HONEYBEES}, 2, "", "varneth: " + missing + ": the reference cannot be opened"},
       {{SOURCE + "/README.md"}, 1, "", "is not read"},
       {{"--version"}, 0, "varneth " VARNETH_TEST_VERSION "\n", ""},
       {{"--help"}, 0, "--files-from FILE", ""},
@@ -57,6 +58,13 @@ TEST(BatchCommand, ExitsWithTheStatusOfWhatHappened) {
       {{"--bogus", HONEYBEES}, 2, "", "Try 'varneth --help'"},
       {{"-n", "many", HONEYBEES}, 2, "", "varneth: "},
       {{"--jobs", "0", HONEYBEES}, 2, "", "varneth: --jobs: N must be 1 or more"},
+      {{"-n", "0", HONEYBEES}, 2, "", "varneth: --sentences: Value 0 not in range"},
+      {{"-p", "0", HONEYBEES}, 2, "", "varneth: --percent: Value 0 not in range"},
+      {{"-p", "101", HONEYBEES}, 2, "", "varneth: --percent: Value 101 not in range"},
+      {{"--conversions", "0", HONEYBEES}, 2, "", "varneth: --conversions: N must be 1 or more"},
+      {{"--type", "rtf", "-"}, 2, "", "varneth: --type: rtf not in"},
+      {{"-", "-"}, 2, "", "varneth: standard input ('-') can be read only once"},
+      {{"--files-from", "-", "-"}, 2, "", "varneth: standard input ('-') can be read only once"},
       {{"-0", HONEYBEES}, 2, "", "varneth: -0 needs --files-from"},
       {{"-c", "no-such-code", HONEYBEES}, 2, "", "varneth: unknown encoding no-such-code"},
       {{"--files-from", missing}, 2, "", "varneth: " + missing + ": cannot open the list"},
@@ -148,11 +156,16 @@ TEST(BatchCommand, SeveralDocumentsStandUnderHeadersAsHeadPrintsThem) {
 // document, and the list goes on after it.
 TEST(BatchCommand, TakesAPathTooLongAsAFailedDocument) {
   const TempDir dir;
-  const std::string list = dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE + "\n");
+  // The longest path that is read, in CR LF: the CR is no part of it.
+  const std::string longest(4095, 'y');
+  const std::string list =
+      dir.write("list", std::string(20 << 20, 'x') + "\n" + KAFFEE + "\n" + longest + "\r\n");
   const RunResult result = run_batch_command({"--json", "--files-from", list});
   EXPECT_EQ(result.status, 1);
   const std::vector<nlohmann::json> objects = json_lines(result.out);
-  ASSERT_EQ(objects.size(), 2u) << result.out.substr(0, 200);
+  ASSERT_EQ(objects.size(), 3u) << result.out.substr(0, 200);
+  EXPECT_EQ(objects[2]["path"], longest);
+  EXPECT_EQ(objects[2]["error"].get<std::string>().find("a listed path"), std::string::npos);
   EXPECT_EQ(objects[0]["ok"], false);
   EXPECT_EQ(objects[0]["path"].get<std::string>().size(), 4095u);
   EXPECT_EQ(objects[0]["error"],
@@ -236,6 +249,161 @@ TEST(BatchCommand, ShowsProgressWhenAskedAndOnATerminalOnly) {
   const RunResult plain = run_batch_command(args);  // standard error is a pipe here
   EXPECT_EQ(plain.err, "");
   EXPECT_EQ(plain.out, shown.out);
+}
+
+}  // namespace
+}  // namespace varneth::test
+
+namespace varneth::test {
+namespace {
+
+// What the program prints with -q, in UTF-8 and without its heading.
+std::string program_quiet_text(const std::string& document,
+                               const std::vector<std::string>& options) {
+  std::vector<std::string> with_q = options;
+  with_q.push_back("-q");
+  return program_text(document, with_q);
+}
+
+TEST(BatchCommand, QuietLeavesOutTheRelevanceLinesAsTheProgramDoes) {
+  for (const std::string& document : {HONEYBEES, KAFFEE, LIGHTHOUSES, PDF}) {
+    for (const std::vector<std::string>& options :
+         std::vector<std::vector<std::string>>{{"-n3"}, {"-p40"}}) {
+      SCOPED_TRACE(document + " " + options[0]);
+      std::vector<std::string> args = {"-q", options[0].substr(0, 2), options[0].substr(2),
+                                       document};
+      const RunResult result = run_batch_command(args);
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_EQ(result.out, program_quiet_text(document, options));
+    }
+  }
+}
+
+// A PATH "-" is standard input, of the kind --type says.
+TEST(BatchCommand, ReadsStandardInputAsOneDocument) {
+  struct InputCase {
+    std::string document;
+    std::vector<std::string> type;
+  };
+  const std::vector<InputCase> cases = {
+      {KAFFEE, {}}, {HONEYBEES, {"--type", "html"}}, {PDF, {"--type", "pdf"}}};
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.document);
+    std::string script = "\"$1\" -n 3";
+    for (const std::string& arg : c.type) script += " " + arg;
+    script += " - < \"$2\"";
+    const RunResult piped =
+        run_program("/bin/sh", {"/bin/sh", "-c", script, "sh", VARNETH_BATCH, c.document});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, run_batch_command({"-n", "3", c.document}).out);
+  }
+  const RunResult json =
+      run_program("/bin/sh", {"/bin/sh", "-c", "printf '' | \"$1\" --json -", "sh", VARNETH_BATCH});
+  EXPECT_EQ(json.status, 1);
+  const std::vector<nlohmann::json> objects = json_lines(json.out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["path"], "-");
+  EXPECT_EQ(objects[0]["ok"], false);
+}
+
+// A document cannot write lines of its own into standard error: its declared label,
+// with line feeds in it, stays inside the one note that names it.
+TEST(BatchCommand, ANoteIsOneLineWhateverTheDocumentHolds) {
+  const TempDir dir;
+  const std::string forged = dir.write(
+      "forged.html",
+      "<html><head><meta charset=\"bogus\nvarneth: secret.pdf: forged line\n\"></head><body><p>"
+      "The harbour master counted the ships. The gulls watched the quay all day long. The "
+      "ferry crossed the bay twice a day.</p></body></html>\n");
+  const RunResult result = run_batch_command({forged});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find("forged line"), std::string::npos) << result.err;
+  std::istringstream lines(result.err);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.starts_with("varneth: " + forged + ": ")) << line;
+  }
+}
+
+// A path that is no UTF-8 is printed with U+FFFD in text and in JSON, where its bytes
+// follow in "path_hex".
+TEST(BatchCommand, APathThatIsNoUtf8IsPrintedAsValidUtf8) {
+  const TempDir dir;
+  const std::string latin1 =
+      dir.write("caf\xe9.txt", "A sentence of its own here. And another one.");
+  const std::string shown = dir.path() + "/caf\xef\xbf\xbd.txt";
+  const RunResult json = run_batch_command({"--json", latin1, dir.path() + "/gone\xff.txt"});
+  const std::vector<nlohmann::json> objects = json_lines(json.out);
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0]["path"], shown);
+  std::string hex;
+  for (const unsigned char c : latin1) {
+    hex += "0123456789abcdef"[c >> 4];
+    hex += "0123456789abcdef"[c & 15];
+  }
+  EXPECT_EQ(objects[0]["path_hex"], hex);
+  EXPECT_FALSE(objects[1]["error"].get<std::string>().empty());
+  const RunResult text = run_batch_command({latin1, KAFFEE, dir.path() + "/gone\xff.txt"});
+  EXPECT_NE(text.out.find("==> " + shown + " <=="), std::string::npos) << text.out;
+  EXPECT_EQ(text.err.find('\xff'), std::string::npos) << text.err;
+  EXPECT_NE(text.err.find("gone\xef\xbf\xbd.txt"), std::string::npos) << text.err;
+}
+
+// A list is read a buffer at a time: a line of 3 GB from a pipe is one failed document
+// under a memory limit far below it, and the paths after it are read; an endless run of
+// empty entries ends the list with a message.
+TEST(BatchCommand, ReadsAnEndlessListWithinBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "no address-space limit under the sanitizers";
+#endif
+  RunOptions options;
+  options.timeout_seconds = 110;
+  const RunResult result =
+      run_program("/bin/sh",
+                  {"/bin/sh", "-c",
+                   "{ head -c 3G /dev/zero | tr '\\0' x; printf '\\n%s\\n' \"$2\"; } |"
+                   " prlimit --as=400000000 \"$1\" --json --files-from -",
+                   "sh", VARNETH_BATCH, KAFFEE},
+                  options);
+  EXPECT_EQ(result.status, 1) << result.err;
+  const std::vector<nlohmann::json> objects = json_lines(result.out);
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0]["error"],
+            std::string(60, 'x') + "...: a listed path longer than 4095 bytes is not read");
+  EXPECT_EQ(objects[1]["path"], KAFFEE);
+  EXPECT_EQ(objects[1]["ok"], true);
+
+  const RunResult zeros = run_batch_command({"-0", "--files-from", "/dev/zero", KAFFEE});
+  EXPECT_EQ(zeros.status, 1);
+  EXPECT_EQ(zeros.err,
+            "varneth: /dev/zero: 1000000 empty entries in a row; the rest of the list is not "
+            "read\n");
+  EXPECT_EQ(zeros.out, run_batch_command({KAFFEE}).out);
+}
+
+}  // namespace
+}  // namespace varneth::test
+
+namespace varneth::test {
+namespace {
+
+// Under an address-space limit that leaves room for a few threads only, the run goes
+// on with those it could start, after saying so.
+TEST(BatchCommand, GoesOnWithTheThreadsItCouldStart) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "no address-space limit under the sanitizers";
+#endif
+  const TempDir dir;
+  for (int i = 0; i < 40; ++i) {
+    dir.write("doc" + std::to_string(10 + i) + ".txt",
+              "The harbour master counted the ships. The gulls watched the quay all day. "
+              "The ferry crossed the bay twice a day.");
+  }
+  const RunResult result = run_program(
+      "/usr/bin/prlimit",
+      {"/usr/bin/prlimit", "--as=300000000", VARNETH_BATCH, "--json", "-j", "1024", dir.path()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find(" of 1024 jobs could be started: "), std::string::npos) << result.err;
+  EXPECT_EQ(json_lines(result.out).size(), 40u);
 }
 
 }  // namespace

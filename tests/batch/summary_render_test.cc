@@ -88,6 +88,9 @@ TEST(SummaryRender, JsonOfAPathThatIsNoUtf8HasReplacementCharacters) {
   const Rendered rendered = batch::render_json("caf\xe9.txt", summary.get());
   const auto object = nlohmann::ordered_json::parse(rendered.out);
   EXPECT_EQ(object["path"], "caf\xef\xbf\xbd.txt");
+  EXPECT_EQ(object["path_hex"], "636166e92e747874");  // the bytes, for a host to open it
+  EXPECT_FALSE(nlohmann::ordered_json::parse(batch::render_json("docs/a.txt", summary.get()).out)
+                   .contains("path_hex"));
 }
 
 TEST(SummaryRender, TextHasEachSentenceAfterItsRelevanceLine) {
