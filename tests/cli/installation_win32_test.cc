@@ -126,7 +126,8 @@ TEST_F(WindowsInstallation, FallsBackToTheProgramsOwnFolder) {
 TEST_F(WindowsInstallation, RefusesAnInstallationPathWithoutRoomForItsFiles) {
   for (const std::size_t length : {1001u, 1002u, 1500u}) {
     set_value("Hoverly", "C:\\" + std::string(length - 3, 'v'));
-    const test::RunResult result = test::run_summarizer({DOCUMENT});
+    // Three sentences, which all reach the minimum relevance: no note on standard error.
+    const test::RunResult result = test::run_summarizer({DOCUMENT, "-n3"});
     if (length == 1001) {
       EXPECT_EQ(result.exit_code, 0u);
       EXPECT_EQ(result.err, "");
