@@ -12,12 +12,14 @@
 #include "cli/options.h"
 #include "cli/termination.h"
 #include "cli/usage.h"
+#include "common/file_access.h"
 
 namespace varneth {
 namespace {
 
 // One diagnostic on standard error, after the program's name; a line break in it (a
-// file name may hold one) is written as "\n", so that each stays one line.
+// file name may hold one) is written as "\n", so that each stays one line. The paths
+// in it are printed as every path is (common/file_access.h).
 void print_diagnostic(const std::string& text) {
   std::string line = std::string(PROGRAM_NAME) + ": ";
   for (const char c : text) {
@@ -27,7 +29,7 @@ void print_diagnostic(const std::string& text) {
       line += c;
     }
   }
-  line += '\n';
+  line = printed_form(line) + '\n';
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

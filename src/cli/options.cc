@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/usage.h"
 #include "common/ascii.h"
+#include "common/file_access.h"
 #include "installation/installation_lookup.h"
 #include "summary/pipeline.h"
 
@@ -16,7 +17,8 @@ namespace {
 // Copies a path argument into its field, or says why it cannot be used.
 bool copy_path(char (&field)[SETTINGS_TEXT_SIZE], const char* path) {
   if (copy_setting(field, path)) return true;
-  std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1, path);
+  std::fprintf(stderr, "Error path longer than %d bytes: %.60s...\n", SETTINGS_TEXT_SIZE - 1,
+               printed_form(path).c_str());
   return false;
 }
 
@@ -26,7 +28,7 @@ InstallationOwner program_owner() { return {executable_path(), 1}; }
 // Takes the encoding that `label` names for the documents, or says that it is unknown.
 bool choose_encoding(Settings& settings, const char* label) {
   if (parse_encoding_label(label) && copy_setting(settings.encoding_label, label)) return true;
-  std::fprintf(stderr, "Error unknown encoding %s\n", label);
+  std::fprintf(stderr, "Error unknown encoding %s\n", printed_form(label).c_str());
   return false;
 }
 
@@ -81,7 +83,7 @@ OptionResult apply_option(Settings& settings, char* argument) {
       settings.utf8_output = 1;
       break;
     default:
-      std::fprintf(stderr, "Error illegal argument %s\n", argument);
+      std::fprintf(stderr, "Error illegal argument %s\n", printed_form(argument).c_str());
       return OptionResult::illegal;
   }
   return OptionResult::applied;
@@ -118,7 +120,7 @@ int parse_options(Settings& settings, int argc, char** argv) {
   const std::optional<InstallationPaths> paths =
       look_up_installation(owner, registry_file_path(owner), settings.data_dir, &refusal);
   if (!paths) {
-    std::fprintf(stderr, "Error %s\n", refusal.c_str());
+    std::fprintf(stderr, "Error %s\n", printed_form(refusal).c_str());
     return 0;
   }
   copy_setting(settings.data_dir, paths->data_path.c_str());

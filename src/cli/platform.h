@@ -11,6 +11,10 @@ namespace varneth {
 // enclosed in double quotes.
 std::string build_command_line(int argc, char** argv);
 
+// Windows: the process's command line (GetCommandLineW) after the program's name and
+// the blanks behind it, in UTF-8, which the program splits itself.
+std::string command_text_after_program();
+
 // Opens /dev/null on each standard descriptor that is closed, so that no file the
 // program opens takes its place and what is written there is dropped harmlessly. On
 // Windows NUL, as the C runtime's descriptor and as the standard handle, which the

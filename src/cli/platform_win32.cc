@@ -1,13 +1,36 @@
 // SPDX-License-Identifier: MIT
-// The front end's needs of Windows: standard streams that are open. The command-line
-// text comes from the start-up code (see entry_point_win32.cc).
+// The front end's needs of Windows: the command-line text and standard streams that
+// are open.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <cwchar>
+
 #include "cli/platform.h"
+#include "common/wide_text_win32.h"
 
 namespace varneth {
+namespace {
+
+// The text after the program's name and the blanks behind it, skipped as the C
+// runtime's start-up code does: the name runs to the first blank or control character
+// outside double quotes, and the blanks and control characters after it.
+const wchar_t* after_program_name(const wchar_t* line) {
+  bool quoted = false;
+  for (; *line > L' ' || (*line != L'\0' && quoted); ++line) {
+    if (*line == L'"') quoted = !quoted;
+  }
+  while (*line != L'\0' && *line <= L' ') ++line;
+  return line;
+}
+
+}  // namespace
+
+std::string command_text_after_program() {
+  const wchar_t* rest = after_program_name(GetCommandLineW());
+  return to_utf8(rest, std::wcslen(rest));
+}
 
 void open_standard_streams() {
   constexpr DWORD STANDARD_HANDLES[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};

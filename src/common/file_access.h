@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Opening a file for reading, as the platform allows it, the handle that closes it, the
-// separator of the paths the program builds, and keeping a descriptor clear of the
-// standard ones.
+// separator of the paths the program builds, whether a file exists, the form in which
+// paths are printed, and keeping a descriptor clear of the standard ones.
 #pragma once
 
 #include <cstdio>
@@ -26,6 +26,14 @@ extern const char PATH_SEPARATOR;
 // opened or is no regular file; `reason`, when given, then receives why ("No such
 // file or directory", "Is a directory", "Is a FIFO", "Is a character device").
 FilePtr open_for_reading(const char* path, std::string* reason = nullptr);
+
+// Whether anything exists at `path`.
+bool path_exists(const char* path);
+
+// `text` (a path, or a message that holds one) as the program prints it: on Windows,
+// where the program's texts are UTF-8, in the ANSI code page with '?' for a character
+// that it lacks; elsewhere unchanged.
+std::string printed_form(const std::string& text);
 
 // The open file of descriptor `fd` on a descriptor above the standard ones, close-on-
 // exec, where setting up a child's standard streams cannot replace it; `fd` itself is

@@ -69,6 +69,13 @@ FilePtr open_for_reading(const char* path, std::string* reason) {
   return file;
 }
 
+bool path_exists(const char* path) {
+  struct stat status;
+  return stat(path, &status) == 0;
+}
+
+std::string printed_form(const std::string& text) { return text; }
+
 int above_standard_streams(int fd) {
   if (fd < 0 || fd > STDERR_FILENO) return fd;
   const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);

@@ -28,7 +28,7 @@ std::string registry_file_path(const InstallationOwner& owner);
 
 // The folder below which the converters write: $TMPDIR when it is an absolute path of
 // at most `max_length` bytes, else /tmp. On Windows the user's temporary folder
-// (GetTempPathA) without its final '\', or "" when there is none of that length.
+// (GetTempPathW, in UTF-8) without its final '\', or "" when there is none of that length.
 std::string temp_folder(std::size_t max_length);
 
 }  // namespace varneth

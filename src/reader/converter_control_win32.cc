@@ -40,7 +40,7 @@ void ConversionControl::remove_entries(const char* folder) noexcept {
 }
 
 void ConversionControl::remove_empty_folder(const char* folder) noexcept {
-  RemoveDirectoryA(folder);
+  varneth::remove_empty_folder(folder);
 }
 
 }  // namespace varneth

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Converting on Windows: the private folder for one conversion, and the converter
-// started with CreateProcessA. The converter starts suspended, joins a job object that
-// ends it (and whatever it started) when the job's handle closes, which it does when
-// the conversion is over or the program ends in any way, and only then runs. It
-// inherits its three standard handles and no other of ours, even while other threads
-// start converters of their own.
+// started with CreateProcessW on the wide forms of the paths. The converter starts
+// suspended, joins a job object that ends it (and whatever it started) when the job's
+// handle closes, which it does when the conversion is over or the program ends in any
+// way, and only then runs. It inherits its three standard handles and no other of
+// ours, even while other threads start converters of their own.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "common/file_access.h"
+#include "common/wide_text_win32.h"
 #include "reader/converter.h"
 #include "reader/private_folder_win32.h"
 
@@ -46,15 +47,15 @@ std::string system_reason(DWORD error) {
   for (const ErrorRow& row : ERROR_REASONS) {
     if (row.error == error) return row.reason;
   }
-  char text[256];
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                error, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
-                        text[length - 1] == '.' || text[length - 1] == ' ')) {
+  wchar_t text[256];
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, text, 256, nullptr);
+  while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r' ||
+                        text[length - 1] == L'.' || text[length - 1] == L' ')) {
     --length;
   }
   if (length == 0) return "system error " + std::to_string(error);
-  return std::string(text, length);
+  return to_utf8(text, length);
 }
 
 std::string cannot_start(DWORD error) { return CONVERTER_NOT_STARTED + system_reason(error); }
@@ -100,7 +101,7 @@ class Handle {
 
 HANDLE inheritable_nul(DWORD access) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  return CreateFileA("NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+  return CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
                      nullptr);
 }
 
@@ -176,8 +177,10 @@ void read_caught(HANDLE pipe, std::string* caught) {
 }
 
 // Starts the converter suspended, inheriting the child's handles alone.
-bool start_suspended(const char* program, std::string& line, const ChildHandles& handles,
+bool start_suspended(const char* program, const std::string& command, const ChildHandles& handles,
                      PROCESS_INFORMATION& process) {
+  const std::wstring program_path = to_wide(program);
+  std::wstring line = to_wide(command);
   SIZE_T size = 0;
   InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
   std::string storage(size, '\0');
@@ -187,7 +190,7 @@ bool start_suspended(const char* program, std::string& line, const ChildHandles&
   bool started = false;
   if (UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
                                 sizeof inherited, nullptr, nullptr)) {
-    STARTUPINFOEXA startup{};
+    STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof startup;
     startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
     startup.StartupInfo.wShowWindow = SW_HIDE;
@@ -195,7 +198,7 @@ bool start_suspended(const char* program, std::string& line, const ChildHandles&
     startup.StartupInfo.hStdOutput = handles.output();
     startup.StartupInfo.hStdError = handles.output();
     startup.lpAttributeList = attributes;
-    started = CreateProcessA(program, line.data(), nullptr, nullptr, TRUE,
+    started = CreateProcessW(program_path.c_str(), line.data(), nullptr, nullptr, TRUE,
                              CREATE_SUSPENDED | CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT,
                              nullptr, nullptr, &startup.StartupInfo, &process);
   }
@@ -262,7 +265,7 @@ ConversionDir::~ConversionDir() {
   if (!created()) return;
   if (!keep_) {
     remove_folder_entries(dir_.c_str());
-    RemoveDirectoryA(dir_.c_str());
+    remove_empty_folder(dir_.c_str());
   }
   control_.forget_folder();
 }
@@ -273,7 +276,7 @@ std::string run_converter(const char* program, const char* document_path, const 
   ChildHandles handles(caught != nullptr);
   Handle job(make_job());
   if (!handles.valid() || !job.valid()) return cannot_start(GetLastError());
-  std::string line = command_line(program, document_path, output_path);
+  const std::string line = command_line(program, document_path, output_path);
   PROCESS_INFORMATION process;
   if (!start_suspended(program, line, handles, process)) return cannot_start(GetLastError());
   const Handle process_handle(process.hProcess);

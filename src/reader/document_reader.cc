@@ -2,10 +2,8 @@
 #include "reader/document_reader.h"
 
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -180,8 +178,7 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& i
   // A cancelled conversion is not read, whatever it left behind.
   if (control.cancelled()) ending = CONVERSION_CANCELLED;
   const char* html = dir.output_path().c_str();
-  std::error_code ignored;
-  if (ending == CONVERSION_CANCELLED || !std::filesystem::exists(html, ignored)) {
+  if (ending == CONVERSION_CANCELLED || !path_exists(html)) {
     const FailureKind failure =
         ending == CONVERSION_CANCELLED ? FailureKind::cancelled : FailureKind::converter;
     record_failure(diagnostics, failure,
@@ -192,6 +189,14 @@ int16_t run_and_read(Document& document, DocumentKind kind, const std::string& i
   }
   return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
                                    : read_doc_html(document, html, diagnostics);
+}
+
+// The folder that holds `path`: what stands before its last separator ("/" for one at
+// the root, "" without one).
+std::string parent_folder(const std::string& path) {
+  const std::size_t end = path.find_last_of(PATH_SEPARATOR == '\\' ? "\\/" : "/");
+  if (end == std::string::npos) return "";
+  return path.substr(0, end == 0 ? 1 : end);
 }
 
 // Runs the converter for `kind` on `input` in a private directory and reads its HTML.
@@ -208,7 +213,7 @@ int16_t convert_and_read(Document& document, DocumentKind kind, const std::strin
   ConversionControl& control = conversion.control != nullptr ? *conversion.control : own_control;
   const ConversionDir dir(temp_html_path, keep_temp == 1, control);
   if (!dir.created()) {
-    const std::string folder = std::filesystem::path(temp_html_path).parent_path().string();
+    const std::string folder = parent_folder(temp_html_path);
     record_failure(diagnostics, FailureKind::converter,
                    document.path + ": cannot make a private folder for its " + "conversion in " +
                        folder + ": " + dir.failure());
@@ -253,9 +258,8 @@ int16_t read_document(Document& document, const ConverterPrograms& programs,
 
 std::string missing_converter_advice(const std::string& program, const std::string& ending,
                                      const char* package) {
-  std::error_code ignored;
   if (package[0] == '\0' || !ending.starts_with(CONVERTER_NOT_STARTED) ||
-      std::filesystem::exists(program, ignored)) {
+      path_exists(program.c_str())) {
     return "";
   }
   return std::string(" (install the package ") + package + ")";

@@ -9,13 +9,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+
+#include "common/wide_text_win32.h"
 
 namespace varneth {
 namespace {
 
 constexpr int NAME_ATTEMPTS = 100;
 constexpr int NAME_LETTERS = 6;
-// Longer paths are no folder's that the ANSI calls can reach.
+// Room for the longest path that the program handles, in UTF-16 characters.
 constexpr std::size_t PATH_ROOM = 2048;
 
 // The account of the running user as an SDDL string, in `sid` of `size` bytes.
@@ -68,36 +71,43 @@ bool fill_in_name(char* pattern) {
   return true;
 }
 
-bool is_dot_entry(const char* name) {
-  return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+bool is_dot_entry(const wchar_t* name) {
+  return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
-// Removes what the folder `path` (of `length` bytes, in a buffer of PATH_ROOM) holds;
-// the names of its entries are put after it in the same buffer, which it leaves as
-// it found it.
-void remove_entries_at(char* path, std::size_t length) {
+// `folder` (UTF-8) in UTF-16 in `path`, which holds PATH_ROOM characters; its length,
+// or 0 when it does not fit. Allocates nothing.
+std::size_t wide_path(const char* folder, wchar_t* path) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, folder, -1, path, PATH_ROOM);
+  return length > 0 ? static_cast<std::size_t>(length - 1) : 0;
+}
+
+// Removes what the folder `path` (of `length` characters, in a buffer of PATH_ROOM)
+// holds; the names of its entries are put after it in the same buffer, which it
+// leaves as it found it.
+void remove_entries_at(wchar_t* path, std::size_t length) {
   if (length + 3 > PATH_ROOM) return;
-  std::memcpy(path + length, "\\*", 3);
-  WIN32_FIND_DATAA entry;
-  const HANDLE search = FindFirstFileA(path, &entry);
+  std::wmemcpy(path + length, L"\\*", 3);
+  WIN32_FIND_DATAW entry;
+  const HANDLE search = FindFirstFileW(path, &entry);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      const std::size_t name_length = std::strlen(entry.cFileName);
+      const std::size_t name_length = std::wcslen(entry.cFileName);
       if (is_dot_entry(entry.cFileName) || length + 1 + name_length >= PATH_ROOM) continue;
-      std::memcpy(path + length + 1, entry.cFileName, name_length + 1);
+      std::wmemcpy(path + length + 1, entry.cFileName, name_length + 1);
       const DWORD kind = entry.dwFileAttributes;
       if ((kind & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);  // a read-only file too
-        DeleteFileA(path);
+        SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);  // a read-only file too
+        DeleteFileW(path);
         continue;
       }
       if ((kind & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         remove_entries_at(path, length + 1 + name_length);
-      RemoveDirectoryA(path);  // a link or junction itself, or the folder emptied
-    } while (FindNextFileA(search, &entry));
+      RemoveDirectoryW(path);  // a link or junction itself, or the folder emptied
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
   }
-  path[length] = '\0';
+  path[length] = L'\0';
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ bool make_private_folder(char* pattern) noexcept {
   for (int attempt = 0; attempt < NAME_ATTEMPTS && error == ERROR_ALREADY_EXISTS; ++attempt) {
     if (!fill_in_name(pattern)) {
       error = ERROR_GEN_FAILURE;
-    } else if (CreateDirectoryA(pattern, &attributes)) {
+    } else if (CreateDirectoryW(to_wide(pattern).c_str(), &attributes)) {
       made = true;
       break;
     } else {
@@ -124,11 +134,14 @@ bool make_private_folder(char* pattern) noexcept {
 }
 
 void remove_folder_entries(const char* folder) noexcept {
-  char path[PATH_ROOM];
-  const std::size_t length = std::strlen(folder);
-  if (length >= PATH_ROOM) return;
-  std::memcpy(path, folder, length + 1);
-  remove_entries_at(path, length);
+  wchar_t path[PATH_ROOM];
+  const std::size_t length = wide_path(folder, path);
+  if (length > 0) remove_entries_at(path, length);
+}
+
+void remove_empty_folder(const char* folder) noexcept {
+  wchar_t path[PATH_ROOM];
+  if (wide_path(folder, path) > 0) RemoveDirectoryW(path);
 }
 
 }  // namespace varneth

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The private folder of a conversion on Windows: made open to the running user alone,
-// and emptied without following a link or junction. Emptying allocates nothing, so
-// that a console control handler may do it whatever the program's threads hold.
+// The private folder of a conversion on Windows (its path in UTF-8): made open to the
+// running user alone, and emptied without following a link or junction. Emptying allocates nothing,
+// so that a console control handler may do it whatever the program's threads hold.
 #pragma once
 
 namespace varneth {
@@ -15,5 +15,8 @@ bool make_private_folder(char* pattern) noexcept;
 // Removes what `folder` holds, its files first (read-only ones too); a link or
 // junction inside is removed itself, never what it points to.
 void remove_folder_entries(const char* folder) noexcept;
+
+// Removes `folder` when it is empty. Allocates nothing either.
+void remove_empty_folder(const char* folder) noexcept;
 
 }  // namespace varneth

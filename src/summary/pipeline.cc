@@ -34,12 +34,13 @@ constexpr const char* REFERENCE_NOT_FOUND = "Error %s file not found";
 constexpr const char* INPUT_ROLE = "the document";
 constexpr const char* REFERENCE_ROLE = "the reference document";
 
-// Replaces whatever `out` holds by the formatted message, cut to `out_size` bytes and
-// to the buffer's capacity.
+// Replaces whatever `out` holds by the formatted message with the path as it is
+// printed, cut to `out_size` bytes and to the buffer's capacity.
 void write_message(OutputBuffer& out, int32_t out_size, const char* format, const char* path = "") {
   const int32_t size = std::min(out_size, out.capacity);
   if (size <= 0) return;
-  const int written = std::snprintf(out.data, static_cast<std::size_t>(size), format, path);
+  const int written =
+      std::snprintf(out.data, static_cast<std::size_t>(size), format, printed_form(path).c_str());
   out.length = written < 0 ? 0 : (written < size ? written : size - 1);
 }
 

@@ -26,6 +26,9 @@ struct RunOptions {
   std::string cwd;              // working directory; empty keeps the current one
   int timeout_seconds = 120;    // a child still running then is killed: it hung
   bool without_stderr = false;  // the child has no standard error; `err` stays empty
+  // On Windows: the arguments are UTF-8 and reach the child's wide command line as
+  // they are, also what the ANSI code page lacks; otherwise they are in that code page.
+  bool utf8_arguments = false;
 };
 
 // Runs `program` with `args` (argument 0 is the program itself). VARNETH_REGISTRY is

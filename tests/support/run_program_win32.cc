@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Running a program on Windows with CreateProcessA. What it prints goes to two files of
+// Running a program on Windows with CreateProcessW, its command line converted from the
+// ANSI code page as CreateProcessA would, or from UTF-8. What it prints goes to two files of
 // a private folder, read once it has ended, so that no pipe can fill up and stall it.
 #include <windows.h>
 
@@ -20,6 +21,16 @@ std::string command_line(const std::vector<std::string>& args) {
     line += quote ? '"' + arg + '"' : arg;
   }
   return line;
+}
+
+std::wstring in_utf16(const std::string& text, UINT code_page) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(
+      static_cast<std::size_t>(MultiByteToWideChar(code_page, 0, text.data(), size, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(code_page, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
 }
 
 bool same_name(const std::string& entry, const std::string& name) {
@@ -66,19 +77,20 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   const TempDir capture;
   const std::string out_path = capture.path() + "\\stdout";
   const std::string err_path = capture.path() + "\\stderr";
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = inheritable("NUL", GENERIC_READ);
   startup.hStdOutput = inheritable(out_path, GENERIC_WRITE);
   startup.hStdError = options.without_stderr ? nullptr : inheritable(err_path, GENERIC_WRITE);
 
-  std::string line = command_line(args);
+  std::wstring line = in_utf16(command_line(args), options.utf8_arguments ? CP_UTF8 : CP_ACP);
   std::string env = child_environment(options);
+  const std::wstring cwd = in_utf16(options.cwd, CP_ACP);
   PROCESS_INFORMATION process;
   const BOOL started =
-      CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, env.data(),
-                     options.cwd.empty() ? nullptr : options.cwd.c_str(), &startup, &process);
+      CreateProcessW(in_utf16(program, CP_ACP).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                     env.data(), cwd.empty() ? nullptr : cwd.c_str(), &startup, &process);
   for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
     if (handle != nullptr) CloseHandle(handle);
   }
