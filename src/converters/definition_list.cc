@@ -29,10 +29,13 @@ double usual_space(const std::vector<TextWord>& words, std::size_t first, std::s
   return gaps[gaps.size() / 2];
 }
 
-// The font that most characters of the page are set in; 0 for none.
-int text_font(const std::vector<TextWord>& words) {
+}  // namespace
+
+int text_font(const std::vector<PageWords>& pages) {
   std::map<int, std::size_t> characters;
-  for (const TextWord& word : words) characters[word.font] += word.text.size();
+  for (const PageWords& page : pages) {
+    for (const TextWord& word : page.words) characters[word.font] += word.text.size();
+  }
   int best = 0;
   std::size_t most = 0;
   for (const auto& [font, count] : characters) {
@@ -40,6 +43,8 @@ int text_font(const std::vector<TextWord>& words) {
   }
   return best;
 }
+
+namespace {
 
 // The word that starts the description in the line [first, end), or `end` for none.
 std::size_t description_start(const std::vector<TextWord>& words, std::size_t first,
@@ -62,10 +67,9 @@ std::size_t description_start(const std::vector<TextWord>& words, std::size_t fi
 
 }  // namespace
 
-std::vector<bool> description_starts(const PageWords& page) {
+std::vector<bool> description_starts(const PageWords& page, int text) {
   const std::vector<TextWord>& words = page.words;
   std::vector<bool> starts(words.size(), false);
-  const int text = text_font(words);
   for (std::size_t first = 0; first < words.size();) {
     std::size_t end = first + 1;
     while (end < words.size() && !words[end].line_start) ++end;

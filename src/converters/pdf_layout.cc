@@ -98,9 +98,9 @@ bool starts_cell(const TextWord& previous, const TextWord& word) {
 // right of it on about the same height, and not after the wide gap of a table. A line
 // that starts with the term of a definition list notes where the term ends; it stays
 // one line for the measures of the page.
-std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
+std::vector<Line> group_lines(const PageWords& page, std::size_t index, int text_font) {
   const std::vector<bool> navigation = navigation_words(page);
-  const std::vector<bool> descriptions = description_starts(page);
+  const std::vector<bool> descriptions = description_starts(page, text_font);
   std::vector<Line> lines;
   const TextWord* previous = nullptr;
   for (std::size_t i = 0; i < page.words.size(); ++i) {
@@ -125,8 +125,9 @@ std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
 std::vector<std::vector<Line>> text_lines(const std::vector<PageWords>& pages) {
   std::vector<std::vector<Line>> lines;
   std::vector<std::vector<PageLine>> marks;
+  const int font = text_font(pages);
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    lines.push_back(group_lines(pages[p], p));
+    lines.push_back(group_lines(pages[p], p, font));
     const double height =
         std::isfinite(pages[p].height) && pages[p].height > 0 ? pages[p].height : 1.0;
     std::vector<PageLine>& page_marks = marks.emplace_back();
