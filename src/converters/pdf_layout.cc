@@ -8,6 +8,7 @@
 #include <map>
 #include <string_view>
 
+#include "converters/definition_list.h"
 #include "converters/navigation.h"
 #include "converters/paragraph_join.h"
 #include "converters/running_lines.h"
@@ -33,6 +34,7 @@ struct Line {
   std::size_t page;
   int level;
   double column_left, column_right;  // the text column the line stands in
+  std::size_t term_length = 0;       // of the term of a definition list that starts the text
   double height() const { return bottom - top; }
   double column_width() const { return column_right - column_left; }
 };
@@ -93,9 +95,12 @@ bool starts_cell(const TextWord& previous, const TextWord& word) {
 }
 
 // The page's lines: a word goes on the line of the one before when it stands to the
-// right of it on about the same height, and not after the wide gap of a table.
-std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
+// right of it on about the same height, and not after the wide gap of a table. A line
+// that starts with the term of a definition list notes where the term ends; it stays
+// one line for the measures of the page.
+std::vector<Line> group_lines(const PageWords& page, std::size_t index, int text_font) {
   const std::vector<bool> navigation = navigation_words(page);
+  const std::vector<bool> descriptions = description_starts(page, text_font);
   std::vector<Line> lines;
   const TextWord* previous = nullptr;
   for (std::size_t i = 0; i < page.words.size(); ++i) {
@@ -104,6 +109,9 @@ std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
     if (previous == nullptr || !continues_line(lines.back(), word, *previous) ||
         starts_cell(*previous, word)) {
       lines.push_back(start_line(word, index));
+    } else if (descriptions[i] && previous == &page.words[i - 1]) {
+      lines.back().text += ' ';
+      lines.back().term_length = lines.back().text.size();
     } else if (word.line_start || shows_gap(*previous, word)) {
       lines.back().text += ' ';
     }
@@ -117,8 +125,9 @@ std::vector<Line> group_lines(const PageWords& page, std::size_t index) {
 std::vector<std::vector<Line>> text_lines(const std::vector<PageWords>& pages) {
   std::vector<std::vector<Line>> lines;
   std::vector<std::vector<PageLine>> marks;
+  const int font = text_font(pages);
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    lines.push_back(group_lines(pages[p], p));
+    lines.push_back(group_lines(pages[p], p, font));
     const double height =
         std::isfinite(pages[p].height) && pages[p].height > 0 ? pages[p].height : 1.0;
     std::vector<PageLine>& page_marks = marks.emplace_back();
@@ -162,8 +171,10 @@ void drop_footnote_mark(Line& line, double body) {
   if (digits == 0 || digits > 3 || digits + 1 >= line.text.size() || line.text[digits] != ' ')
     return;
   const auto next = static_cast<unsigned char>(line.text[digits + 1]);
-  if ((next >= 'A' && next <= 'Z') || (next >= 0xC0 && next <= 0xDE))
+  if ((next >= 'A' && next <= 'Z') || (next >= 0xC0 && next <= 0xDE)) {
     line.text.erase(0, digits + 1);
+    line.term_length = line.term_length > digits + 1 ? line.term_length - digits - 1 : 0;
+  }
 }
 
 // Gives every line its heading level: 0 for text, 1 for the largest heading size.
@@ -304,11 +315,12 @@ HyphenVocabulary hyphen_vocabulary(const std::vector<std::vector<Line>>& pages) 
   return vocabulary;
 }
 
-// Whether `line` starts a new heading or paragraph after `previous`.
+// Whether `line` starts a new heading or paragraph after `previous`; a line that starts
+// with the term of a definition list always does.
 // `indents` tells whether the document indents first lines, `first` whether `previous`
 // is the first line of its block.
 bool starts_block(const Line& line, const Line& previous, double pitch, bool indents, bool first) {
-  if (line.level != previous.level) return true;
+  if (line.level != previous.level || line.term_length != 0) return true;
   const bool flows_down = line.page == previous.page && line.top > previous.top;
   if (!flows_down) return line.level != 0 || ends_short(previous) || is_list_item(line);
   if (line.bottom - previous.bottom > PARAGRAPH_SPACING * pitch * previous.height()) return true;
@@ -344,7 +356,13 @@ std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages) {
           starts_block(line, *previous, pitch, indents, block_lines.size() == 1)) {
         flush();
       }
-      block_lines.push_back(line.text);
+      if (line.term_length != 0) {
+        // The term is a block of its own, its description starts the next.
+        blocks.push_back({line.level, join_lines({line.text.substr(0, line.term_length)})});
+        block_lines.push_back(line.text.substr(line.term_length));
+      } else {
+        block_lines.push_back(line.text);
+      }
       previous = &line;
     }
   }

@@ -21,6 +21,7 @@ struct TextWord {
   bool space_after;
   bool line_start = false;  // the first word of a line as the PDF library found it
   bool linked = false;      // inside a link to a place in the same document
+  int font = 0;             // which font, the same number for the same font; 0 unknown
 };
 
 struct PageWords {
@@ -34,7 +35,8 @@ struct PageWords {
 // headers and footers are dropped, lines are split into paragraphs where the space
 // between them grows, a line ends short of its column's right edge or the next one is
 // indented, and lines set clearly larger than the body text become headings, the
-// largest size <h1>.
+// largest size <h1>. The term of a definition list that starts a line, in a font of its
+// own, is a block, and its description starts the next.
 std::vector<HtmlBlock> layout_blocks(const std::vector<PageWords>& pages);
 
 }  // namespace varneth::convert

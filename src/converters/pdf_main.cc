@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "converters/converter_process.h"
 #include "converters/cp1252.h"
@@ -133,8 +134,34 @@ bool inside_link(const std::vector<Box>& links, double x, double y) {
   return false;
 }
 
+// Numbers the fonts by name, the same over all pages, from 1.
+class FontNumbers {
+ public:
+  int number(const ::TextWord& word) {
+    const TextFontInfo* font = word.getFontInfo(0);
+    if (font == last_) return last_number_;
+    const GooString* name = font != nullptr ? font->getFontName() : nullptr;
+    last_ = font;
+    last_number_ = 0;
+    if (name != nullptr) {
+      last_number_ =
+          numbers_.try_emplace(name->toStr(), static_cast<int>(numbers_.size()) + 1).first->second;
+    }
+    return last_number_;
+  }
+  // A page's font records go with the page.
+  void next_page() { last_ = nullptr; }
+
+ private:
+  std::unordered_map<std::string, int> numbers_;
+  const TextFontInfo* last_ = nullptr;
+  int last_number_ = 0;
+};
+
 // The words of the page last shown, flow by flow, block by block, line by line.
-void add_words(const TextOutputDev& text, const std::vector<Box>& links, PageWords& page) {
+void add_words(const TextOutputDev& text, const std::vector<Box>& links, FontNumbers& fonts,
+               PageWords& page) {
+  fonts.next_page();
   for (const TextFlow* flow = text.getFlows(); flow; flow = flow->getNext()) {
     for (const TextBlock* block = flow->getBlocks(); block; block = block->getNext()) {
       for (const TextLine* line = block->getLines(); line; line = line->getNext()) {
@@ -148,7 +175,7 @@ void add_words(const TextOutputDev& text, const std::vector<Box>& links, PageWor
           }
           const bool linked = inside_link(links, (left + right) / 2, (top + bottom) / 2);
           page.words.push_back({word_text(*word), left, top, right, bottom, word->getFontSize(),
-                                word->getSpaceAfter(), first, linked});
+                                word->getSpaceAfter(), first, linked, fonts.number(*word)});
           first = false;
         }
       }
@@ -202,25 +229,26 @@ void limit_step_to(const std::string& step) {
                                step + ", document not converted");
 }
 
-PageWords read_page(PDFDoc& pdf, TextOutputDev& output, int number) {
+PageWords read_page(PDFDoc& pdf, TextOutputDev& output, FontNumbers& fonts, int number) {
   PageWords words{pdf.getPageCropWidth(number), pdf.getPageCropHeight(number), {}};
   Page* page = pdf.getPage(number);
   if (page == nullptr) return words;
   // The output keeps the page's text until the next page starts.
   pdf.displayPage(&output, number, 72, 72, 0, false, true, false);
-  add_words(output, internal_links(*page), words);
+  add_words(output, internal_links(*page), fonts, words);
   return words;
 }
 
 // The words of the pages, from the first on as far as one conversion takes them.
 std::vector<PageWords> read_pages(PDFDoc& pdf) {
   GlyphTextOutput output;
+  FontNumbers fonts;
   TextBudget budget{MAX_WORDS, MAX_TEXT_MIB << 20};
   const std::set<int> navigation = navigation_pages(pdf);
   std::vector<PageWords> pages;
   for (int i = 1; output.isOk() && i <= pdf.getNumPages(); ++i) {
     limit_step_to("to read page " + std::to_string(i));
-    PageWords& words = pages.emplace_back(read_page(pdf, output, i));
+    PageWords& words = pages.emplace_back(read_page(pdf, output, fonts, i));
     words.navigation_page = navigation.count(i) != 0;
     const std::size_t taken = take_words(budget, words);
     if (taken < words.words.size()) {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* FONT =
     "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+// Given directly in each page's resources, so that the objects keep their numbers.
+constexpr const char* MONO_FONT =
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
 
 // A PDF string: '(', ')' and '\' escaped.
 std::string pdf_string(const std::string& text) {
@@ -37,8 +40,9 @@ std::string glyph_font() {
 std::string content_of(const PdfPage& page) {
   std::string ops = "BT\n";
   for (const PdfLine& line : page) {
-    ops += std::string(line.glyphs ? "/F2 " : "/F1 ") + number(line.size) + " Tf 1 0 0 1 " +
-           number(line.x) + " " + number(line.y) + " Tm " + pdf_string(line.text) + " Tj\n";
+    const char* font = line.glyphs ? "/F2 " : line.mono ? "/F3 " : "/F1 ";
+    ops += std::string(font) + number(line.size) + " Tf 1 0 0 1 " + number(line.x) + " " +
+           number(line.y) + " Tm " + pdf_string(line.text) + " Tj\n";
   }
   return ops + "ET\n";
 }
@@ -66,8 +70,8 @@ std::string stream(const std::string& data) {
 
 std::string page_object(const std::string& contents, const std::string& annotations = "") {
   return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 "
-         "R /F2 4 0 R >> >> /Contents " +
-         contents + annotations + " >>";
+         "R /F2 4 0 R /F3 " +
+         std::string(MONO_FONT) + " >> >> /Contents " + contents + annotations + " >>";
 }
 
 // The document of the numbered objects; object 1 is the catalog, 2 the page tree, 3

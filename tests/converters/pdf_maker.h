@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Small PDF documents made by the tests: A4 pages of text lines in Helvetica, with
-// links to the first page where asked and an outline, and a page that draws one content stream over
-// and over.
+// Small PDF documents made by the tests: A4 pages of text lines in Helvetica (or
+// Courier where asked), with links to the first page where asked and an outline, and a
+// page that draws one content stream over and over.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ struct PdfLine {
   std::string text;  // Windows-1252; in `glyphs`, the bytes 1 to 4 are GLYPH_NAMES
   bool glyphs = false;
   bool linked = false;  // a link to the first page over the line
+  bool mono = false;    // in Courier, as code is set; not with `glyphs`
 };
 
 // The glyphs of the bytes 1, 2, 3 and 4 in a line of `glyphs`, as a TeX font names
