@@ -22,7 +22,7 @@ from typing import List, Optional, Union
 
 from varneth import _location
 
-__all__ = ["Error", "Sentence", "Summary", "summarize", "version"]
+__all__ = ["Error", "Sentence", "Summary", "summarize", "version", "__version__"]
 
 
 class Error(Exception):
@@ -124,6 +124,9 @@ PathLike = Union[str, os.PathLike]
 def version() -> str:
     """The version of libvarneth in use, "MAJOR.MINOR.PATCH"."""
     return _C.varneth_version().decode("ascii")
+
+
+__version__ = version()
 
 
 def _text(value: Optional[bytes]) -> str:
