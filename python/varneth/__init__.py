@@ -24,7 +24,7 @@ from typing import List, Optional, Union
 
 from varneth import _location
 
-__all__ = ["Error", "Sentence", "Summary", "summarize", "version"]
+__all__ = ["Error", "Sentence", "Summary", "summarize", "version", "__version__"]
 
 
 class Error(Exception):
@@ -147,6 +147,9 @@ def _the_engine():
 def version() -> str:
     """The version of libvarneth in use, "MAJOR.MINOR.PATCH"."""
     return _C.varneth_version().decode("ascii")
+
+
+__version__ = version()
 
 
 def _text(value: Optional[bytes]) -> str:
