@@ -23,8 +23,8 @@ struct PageLine {
 // page number in Roman numerals) taken as one number, recurs at about the same height
 // on at least half of the pages, and on two at least, or on three pages within four of
 // each other (the running head of a chapter); and, in a document of two pages or more,
-// the highest or the lowest line of a page when it holds nothing but page numbers. A document of one page has
-// none, and a document never loses all its text: when every line that holds some would
+// the highest or the lowest line of a page when it holds nothing but page numbers. A document of
+// one page has none, and a document never loses all its text: when every line that holds some would
 // be running, none is.
 void mark_running_lines(std::vector<std::vector<PageLine>>& pages);
 
