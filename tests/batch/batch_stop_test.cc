@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "batch/batch_support.h"
+#include "support/process_watch.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -39,21 +40,10 @@ const std::string TEXT =
     "their nets on the quay while the gulls watched them. A lighthouse keeper wrote the "
     "weather into his book every evening. The old ferry crossed the bay twice a day.\n";
 
-// Whether the process has ended: gone, or a zombie that nobody has reaped yet.
-bool ended(pid_t pid) {
-  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-  const std::size_t name_end = stat.rfind(')');
-  return name_end == std::string::npos || stat.compare(name_end, 3, ") Z") == 0;
-}
-
+// Polls `done` until it holds or the time limit has passed.
 template <typename Condition>
 bool within_limit(Condition done) {
-  const auto deadline = steady_clock::now() + TIME_LIMIT;
-  while (!done()) {
-    if (steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+  return test::within_limit(TIME_LIMIT, done);
 }
 
 class BatchStop : public ::testing::Test {
@@ -179,7 +169,8 @@ class BatchStop : public ::testing::Test {
   // Nothing of the run is left: no converter runs, no folder stays in $TMPDIR.
   void expect_nothing_left() const {
     for (const pid_t pid : converters()) {
-      EXPECT_TRUE(within_limit([&] { return ended(pid); })) << "converter " << pid << " runs";
+      EXPECT_TRUE(within_limit([&] { return test::process_ended(pid); }))
+          << "converter " << pid << " runs";
     }
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(tmp_)) left.push_back(entry.path());

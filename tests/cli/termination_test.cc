@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/process_watch.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -31,22 +32,10 @@ using std::chrono::steady_clock;
 
 constexpr auto TIME_LIMIT = std::chrono::seconds(10);
 
-// Whether the process has ended: gone, or a zombie that nobody has reaped yet.
-bool ended(pid_t pid) {
-  const std::string stat = test::read_file("/proc/" + std::to_string(pid) + "/stat");
-  const std::size_t name_end = stat.rfind(')');
-  return name_end == std::string::npos || stat.compare(name_end, 3, ") Z") == 0;
-}
-
 // Polls `done` until it holds or the time limit has passed.
 template <typename Condition>
 bool within_limit(Condition done) {
-  const auto deadline = steady_clock::now() + TIME_LIMIT;
-  while (!done()) {
-    if (steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+  return test::within_limit(TIME_LIMIT, done);
 }
 
 class Termination : public ::testing::Test {
@@ -160,7 +149,7 @@ TEST_F(Termination, EndsTheConverterAndRemovesThePrivateFolderThenDiesOfTheSigna
     const int status = wait_for_program();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << status;
     EXPECT_TRUE(tmp_entries().empty());
-    EXPECT_TRUE(ended(converter));
+    EXPECT_TRUE(test::process_ended(converter));
     kill(converter, SIGKILL);  // should the test fail, no sleeper stays behind
     fs::remove(started_);
   }
@@ -172,7 +161,7 @@ TEST_F(Termination, TheConverterDiesWithAProgramKilledOutright) {
   kill(program_, SIGKILL);
   const int status = wait_for_program();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-  EXPECT_TRUE(within_limit([&] { return ended(converter); }));
+  EXPECT_TRUE(within_limit([&] { return test::process_ended(converter); }));
   kill(converter, SIGKILL);
 }
 
