@@ -1,47 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "batch/printable_text.h"
 
+#include "encoding/utf8.h"
+
 namespace varneth::batch {
 namespace {
 
 constexpr std::string_view REPLACEMENT = "\xef\xbf\xbd";
 
-// The length of the valid UTF-8 sequence at `text[at]`; else 0, with `consumed` the
-// bytes of its maximal invalid part (at least 1).
-std::size_t sequence_at(std::string_view text, std::size_t at, std::size_t& consumed) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  consumed = 1;
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= text.size()) return 0;
-    const unsigned char c = byte(at + i);
-    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xbf)) return 0;
-    consumed = i + 1;
-  }
-  return length;
-}
-
 }  // namespace
 
 bool is_valid_utf8(std::string_view text) {
   for (std::size_t at = 0, consumed; at < text.size();) {
-    const std::size_t length = sequence_at(text, at, consumed);
+    const std::size_t length = utf8_sequence_at(text, at, &consumed);
     if (length == 0) return false;
     at += length;
   }
@@ -53,7 +24,7 @@ std::string valid_utf8(std::string_view text) {
   std::string valid;
   valid.reserve(text.size() + 8);
   for (std::size_t at = 0, consumed; at < text.size();) {
-    const std::size_t length = sequence_at(text, at, consumed);
+    const std::size_t length = utf8_sequence_at(text, at, &consumed);
     if (length == 0) {
       valid += REPLACEMENT;
       at += consumed;

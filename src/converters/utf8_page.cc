@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "converters/html_document.h"
+#include "encoding/utf8.h"
 
 namespace varneth::convert {
 namespace {
@@ -11,35 +12,6 @@ namespace {
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when it is ill-formed.
-std::size_t sequence_length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) {
-    return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
-  };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
 
 // Drops a UTF-8 sequence that the end of `text` cuts short.
 void drop_partial_tail(std::string& text) {
@@ -87,7 +59,7 @@ void BlockCollector::text(std::string_view text) {
   if (open_.empty()) return;
   std::string& out = open_.back().block.text;
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t length = sequence_length(text, at);
+    std::size_t length = utf8_sequence_at(text, at);
     const std::string_view unit = length > 0 ? text.substr(at, length) : REPLACEMENT;
     at += length > 0 ? length : 1;
     if (unit.size() == 1 && is_space(unit[0])) {

@@ -30,6 +30,25 @@ Utf8Step utf8_step(Utf8Sequence& sequence, unsigned char byte) {
   return Utf8Step::pending;
 }
 
+std::size_t utf8_sequence_at(std::string_view text, std::size_t at, std::size_t* invalid) {
+  const Utf8Lead lead = UTF8_LEADS[static_cast<unsigned char>(text[at])];
+  std::size_t taken = 1;
+  if (lead.continuations >= 0) {
+    unsigned char lower = lead.lower;
+    unsigned char upper = lead.upper;
+    for (; taken <= static_cast<std::size_t>(lead.continuations); ++taken) {
+      if (at + taken >= text.size()) break;
+      const auto byte = static_cast<unsigned char>(text[at + taken]);
+      if (byte < lower || byte > upper) break;
+      lower = 0x80;
+      upper = 0xBF;
+    }
+    if (taken == static_cast<std::size_t>(lead.continuations) + 1) return taken;
+  }
+  if (invalid != nullptr) *invalid = taken;
+  return 0;
+}
+
 int encode_utf8(char32_t code, char* out) {
   if (!is_scalar_value(code)) code = REPLACEMENT_CHARACTER;
   if (code < 0x80) {

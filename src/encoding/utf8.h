@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace varneth {
 
@@ -42,6 +44,12 @@ inline bool eight_ascii_bytes(const unsigned char* bytes) {
   std::memcpy(&word, bytes, sizeof word);
   return (word & 0x8080808080808080) == 0;
 }
+
+// The length (1 to 4) of the well-formed sequence that starts at `text[at]`, or 0 when
+// none does; then `invalid`, unless null, receives the length of its maximal ill-formed
+// part (at least 1), which a decoder replaces by one U+FFFD.
+// REQUIRES: at < text.size().
+std::size_t utf8_sequence_at(std::string_view text, std::size_t at, std::size_t* invalid = nullptr);
 
 // A sequence being read byte by byte.
 struct Utf8Sequence {

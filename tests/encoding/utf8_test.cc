@@ -21,6 +21,33 @@ using namespace std::string_literals;
 
 const Encoding UTF8 = builtin_encoding(EncodingKind::utf_8);
 
+// A sequence's length, or the maximal ill-formed part that one U+FFFD stands for.
+TEST(Utf8, MeasuresTheSequenceOrTheIllFormedPartAtEachPlace) {
+  struct Case {
+    std::string text;
+    std::size_t length;
+    std::size_t invalid;
+  };
+  const Case cases[] = {
+      {"a", 1, 0},
+      {"\xC3\xA4", 2, 0},
+      {"\xE2\x82\xAC", 3, 0},
+      {"\xF0\x9F\x98\x80", 4, 0},
+      {"\x80", 0, 1},              // a continuation byte
+      {"\xC0\xAF", 0, 1},          // an overlong lead
+      {"\xE0\x80\x80", 0, 1},      // overlong: the second byte is out of range
+      {"\xED\xA0\x80", 0, 1},      // a surrogate
+      {"\xE2\x82", 0, 2},          // cut by the end of the text
+      {"\xF0\x9F\x98x", 0, 3},     // cut by another character
+      {"\xF4\x90\x80\x80", 0, 1},  // above U+10FFFF
+  };
+  for (const Case& c : cases) {
+    std::size_t invalid = 0;
+    EXPECT_EQ(utf8_sequence_at(c.text, 0, &invalid), c.length) << c.text;
+    EXPECT_EQ(invalid, c.invalid) << c.text;
+  }
+}
+
 TEST(Utf8, EncodesEachLengthAndReplacesWhatIsNoScalarValue) {
   struct Case {
     char32_t code;
