@@ -73,8 +73,8 @@ assert from_utf16.encoding == "UTF-16LE" and from_utf16.sentences == breslau.sen
 as_latin2 = varneth.summarize(BRESLAU, encoding="latin2", percent=100, document_order=True)
 assert as_latin2.encoding == "ISO-8859-2", as_latin2
 assert as_latin2.sentences[0].text.startswith("Breslau hei\u0102\u009ft"), as_latin2
-assert fails(lambda: varneth.summarize(b"Ein Satz.", extension=".rtf")).startswith(
-    "<buffer>.rtf: a document ending in .rtf is not read")
+assert fails(lambda: varneth.summarize(b"Ein Satz.", extension=".xyz")).startswith(
+    "<buffer>.xyz: a document ending in .xyz is not read")
 CORRUPT = os.path.join(SOURCE, "tests", "converters", "fixtures", "corrupt.pdf")
 with open(CORRUPT, "rb") as document:
     corrupt_bytes = document.read()
