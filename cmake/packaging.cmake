@@ -69,10 +69,11 @@ completions. The library is libvarneth1, its Python module python3-varneth.")
 set(CPACK_DEBIAN_CONVERTERS_DESCRIPTION "document converters of the Varneth text summariser
 This package holds the programs that turn a PDF document (through
 poppler) and a Word 97-2003 document (through antiword) into HTML for
-Varneth-Summarizer, varneth and libvarneth, and those that turn .docx,
-.odt, .epub, Markdown (through libcmark) and RTF (through unrtf)
-documents into HTML and decompress .gz, .bz2, .xz and .zst documents
-for varneth and libvarneth, in the data folder
+Varneth-Summarizer, varneth and libvarneth, and those that turn Office
+Open XML (docx), OpenDocument text (odt), EPUB, Markdown (through
+libcmark) and RTF (through unrtf) documents into HTML and decompress
+gzip, bzip2, xz and zstd documents for varneth and libvarneth, in the
+data folder
 ${CMAKE_INSTALL_PREFIX}/${VARNETH_INSTALL_DIR}, and the registry file
 ${VARNETH_REGISTRY_FILE}, by which the programs and the library find
 that folder.")
