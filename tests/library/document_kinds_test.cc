@@ -99,6 +99,35 @@ TEST_F(DocumentKinds, SummariseAsTheirTwins) {
   }
 }
 
+// A reference of the library's kinds, from its file or from memory, weighs the
+// sentences as its twin does.
+TEST_F(DocumentKinds, WeighAgainstAReferenceOfTheirKind) {
+  const std::string document = std::string(VARNETH_SOURCE_DIR) + "/examples/lighthouses.txt";
+  const auto summary_with = [&](const std::string& name, bool in_memory) {
+    const test::OptionsPtr options(varneth_options_new());
+    const std::string bytes = test::read_file(FIXTURES + name);
+    EXPECT_EQ(in_memory
+                  ? varneth_options_set_reference_buffer(options.get(), bytes.data(), bytes.size(),
+                                                         full_extension(name).c_str())
+                  : varneth_options_set_reference(options.get(), (FIXTURES + name).c_str()),
+              VARNETH_OK);
+    EXPECT_EQ(varneth_options_set_min_relevance(options.get(), 0), VARNETH_OK);
+    EXPECT_EQ(varneth_options_set_min_document_relevance(options.get(), 0), VARNETH_OK);
+    const SummaryPtr summary(varneth_summarize_file(document.c_str(), options.get()));
+    return test::library_view(summary.get());
+  };
+  const test::SummaryView twin = summary_with("office.html", false);
+  ASSERT_TRUE(twin.ok) << twin.error;
+  for (const char* name : {"office.docx", "office.odt", "office.html.bz2"}) {
+    for (const bool in_memory : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (in_memory ? " in memory" : ""));
+      const test::SummaryView view = summary_with(name, in_memory);
+      EXPECT_TRUE(view.ok) << view.error;
+      EXPECT_EQ(view.sentences, twin.sentences);
+    }
+  }
+}
+
 // A compressed document read in the encoding chosen, as its uncompressed bytes are.
 TEST_F(DocumentKinds, ReadDecompressedTextInTheEncodingChosen) {
   const test::OptionsPtr latin2(varneth_options_new());
