@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/installation.h"
@@ -227,12 +228,16 @@ TEST(LibraryPackages, TheLibraryWithTheConvertersAloneSummarisesPdfAndWordAndPur
   EXPECT_NE(registry.find("\"Path\"=\"" VARNETH_CONFIGURED_PREFIX "/" VARNETH_INSTALL_DIR "\"\n"),
             std::string::npos)
       << registry;
-  // The library's other kinds, each summarised as the twin that the program reads.
-  const std::pair<const char*, const char*> documents[] = {
-      {"english.pdf", "english.pdf"},    {"english.doc", "english.doc"},
-      {"office.docx", "office.html"},    {"letter.rtf", "letter.html"},
-      {"english.pdf.gz", "english.pdf"}, {"office.html.zst", "office.html"},
+  // The library's other kinds, each summarised as the twin that the program reads. RTF
+  // only without the sanitizers: their runtime, preloaded for the example, reaches
+  // unrtf too, whose leaks it reports.
+  std::vector<std::pair<std::string, std::string>> documents = {
+      {"english.pdf", "english.pdf"},     {"english.doc", "english.doc"},
+      {"office.docx", "office.html"},     {"english.pdf.gz", "english.pdf"},
+      {"office.html.zst", "office.html"},
   };
+  if (std::string(VARNETH_TEST_PRELOAD).empty())
+    documents.emplace_back("letter.rtf", "letter.html");
   for (const auto& [document, twin] : documents) {
     SCOPED_TRACE(document);
     const RunResult result = summarize(document);
