@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The installation: the program in bin; the installation folder with the data
-# directory Deskmind/ (the two converters, room for a varneth.de); the registry file
+# directory Deskmind/ (the converters, room for a varneth.de); the registry file
 # naming the installation folder; the manual pages, the bash completions, the copyright
 # file and the changelog. Nothing in it is written at run time: the converters write below $TMPDIR.
 # The converters, the data directory and the registry file are the component
@@ -10,6 +10,11 @@ set(VARNETH_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/varneth-summarizer")
 
 install(TARGETS vrncvpdf.exe vrncvwrd.exe RUNTIME DESTINATION ${VARNETH_INSTALL_DIR}/Deskmind
         COMPONENT converters)
+# The converters of the newer kinds, which only the library reads; not built for Windows.
+if(NOT WIN32)
+  install(TARGETS vrncvdocx.exe vrncvodt.exe vrncvepub.exe vrncvmd.exe vrncvrtf.exe vrncvunz.exe
+          RUNTIME DESTINATION ${VARNETH_INSTALL_DIR}/Deskmind COMPONENT converters)
+endif()
 
 # The manual page and the changelog are installed compressed, as Debian wants them:
 # gzip -9n keeps neither name nor time stamp, so a build gives the same bytes each time.

@@ -66,10 +66,14 @@ sentences or as a share of the document.
 .
 This package holds the two programs, their manual pages and their bash
 completions. The library is libvarneth1, its Python module python3-varneth.")
-set(CPACK_DEBIAN_CONVERTERS_DESCRIPTION "PDF and Word converters of the Varneth text summariser
-This package holds the two programs that turn a PDF document (through
+set(CPACK_DEBIAN_CONVERTERS_DESCRIPTION "document converters of the Varneth text summariser
+This package holds the programs that turn a PDF document (through
 poppler) and a Word 97-2003 document (through antiword) into HTML for
-Varneth-Summarizer, varneth and libvarneth, in the data folder
+Varneth-Summarizer, varneth and libvarneth, and those that turn Office
+Open XML (docx), OpenDocument text (odt), EPUB, Markdown (through
+libcmark) and RTF (through unrtf) documents into HTML and decompress
+gzip, bzip2, xz and zstd documents for varneth and libvarneth, in the
+data folder
 ${CMAKE_INSTALL_PREFIX}/${VARNETH_INSTALL_DIR}, and the registry file
 ${VARNETH_REGISTRY_FILE}, by which the programs and the library find
 that folder.")
@@ -115,7 +119,7 @@ set(CPACK_DEBIAN_SUMMARIZER_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_CONVERTERS_PACKAGE_NAME "${VARNETH_CONVERTERS_PACKAGE_NAME}")
 set(CPACK_DEBIAN_CONVERTERS_PACKAGE_SECTION "text")
-set(CPACK_DEBIAN_CONVERTERS_PACKAGE_DEPENDS "antiword")
+set(CPACK_DEBIAN_CONVERTERS_PACKAGE_DEPENDS "antiword, unrtf")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "libvarneth1")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION "libs")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${VARNETH_CONVERTERS_PACKAGE}")

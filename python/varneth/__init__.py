@@ -184,9 +184,10 @@ def summarize(source: Union[PathLike, bytes, bytearray, memoryview], *, sentence
     """Summarises a document and returns its Summary.
 
     `source` is the path of the document (str or path-like), whose file name
-    extension says what it is (.htm, .html, .xml, .txt, .pdf, .doc); or its bytes
+    extension says what it is (.htm, .html, .xml, .txt, .pdf, .doc, .docx, .odt,
+    .epub, .rtf, each also compressed as NAME.gz, .bz2, .xz or .zst); or its bytes
     (bytes, bytearray, memoryview), read as a file ending in `extension` would be
-    (".txt" when it is None; with its dot, as ".pdf"). The keywords are the
+    (".txt" when it is None; with its dot, as ".pdf" or ".html.gz"). The keywords are the
     program's options: at most `sentences` sentences (-n), or `percent` percent of
     them instead (-p, when above 0); `document_order` (-o) for the document's order
     instead of best first; a `reference` document to weigh the sentences against

@@ -17,7 +17,14 @@ std::string directory_of(const std::string& path) {
 }  // namespace
 
 ConverterPrograms converter_programs(const std::string& data_dir) {
-  return {data_dir + PDF_CONVERTER_PROGRAM, data_dir + WORD_CONVERTER_PROGRAM};
+  return {.pdf = data_dir + PDF_CONVERTER_PROGRAM,
+          .word = data_dir + WORD_CONVERTER_PROGRAM,
+          .docx = data_dir + DOCX_CONVERTER_PROGRAM,
+          .odt = data_dir + ODT_CONVERTER_PROGRAM,
+          .epub = data_dir + EPUB_CONVERTER_PROGRAM,
+          .markdown = data_dir + MARKDOWN_CONVERTER_PROGRAM,
+          .rtf = data_dir + RTF_CONVERTER_PROGRAM,
+          .decompressor = data_dir + DECOMPRESSOR_PROGRAM};
 }
 
 Installation make_installation(const std::string& data_path, const std::string& temp_html_path) {

@@ -14,6 +14,13 @@ namespace varneth {
 // The converter programs, in the data directory.
 inline constexpr const char* PDF_CONVERTER_PROGRAM = "vrncvpdf.exe";
 inline constexpr const char* WORD_CONVERTER_PROGRAM = "vrncvwrd.exe";
+// Those of the kinds that only the library reads.
+inline constexpr const char* DOCX_CONVERTER_PROGRAM = "vrncvdocx.exe";
+inline constexpr const char* ODT_CONVERTER_PROGRAM = "vrncvodt.exe";
+inline constexpr const char* EPUB_CONVERTER_PROGRAM = "vrncvepub.exe";
+inline constexpr const char* MARKDOWN_CONVERTER_PROGRAM = "vrncvmd.exe";
+inline constexpr const char* RTF_CONVERTER_PROGRAM = "vrncvrtf.exe";
+inline constexpr const char* DECOMPRESSOR_PROGRAM = "vrncvunz.exe";
 
 struct Installation {
   std::string data_dir;  // ends with a separator, or is empty

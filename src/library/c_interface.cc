@@ -126,7 +126,7 @@ int32_t varneth_version_number(void) { return VARNETH_VERSION_NUMBER; }
 int varneth_is_document_name(const char* name) {
   if (name == nullptr) return 0;
   try {
-    return varneth::is_document_name(name) ? 1 : 0;
+    return varneth::is_document_name(name, varneth::ReadKinds::library) ? 1 : 0;
   } catch (...) {
     return 0;
   }

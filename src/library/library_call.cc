@@ -27,8 +27,8 @@ void fail(varneth_summary& summary, varneth_status status, const std::string& wh
 // the reason, when they cannot be.
 FilePtr open_bytes(const std::string& name, const char* data, std::size_t size,
                    std::string* reason) {
-  return needs_converter(name) ? open_memory_file(data, size, reason)
-                               : open_memory_stream(data, size, reason);
+  return needs_converter(name, ReadKinds::library) ? open_memory_file(data, size, reason)
+                                                   : open_memory_stream(data, size, reason);
 }
 
 // The reference of the options, read and weighed with the job's control.
@@ -45,13 +45,13 @@ PreparedReference read_reference(const LibraryReference& reference, const varnet
       return failed;
     }
   }
-  return prepare_reference(reference.path, std::move(file), true,
+  return prepare_reference(reference.path, std::move(file), true, ReadKinds::library,
                            options.encoding ? &*options.encoding : nullptr,
                            *call.engine.installation, &call.job.control);
 }
 
 // The request that the options make for `document`: what the program is asked with
-// -q -u, the paths taken literally.
+// -q -u, the paths taken literally, the library's kinds read.
 SummaryRequest request_for(const LibraryDocument& document, const varneth_options& options) {
   return {.input_path = document.path,
           .budget = sentence_budget(options.percent, options.sentences),
@@ -60,6 +60,7 @@ SummaryRequest request_for(const LibraryDocument& document, const varneth_option
           .document_order = options.document_order,
           .encoding = options.encoding ? &*options.encoding : nullptr,
           .literal_paths = true,
+          .kinds = ReadKinds::library,
           .quiet = 1,
           .utf8_output = true};
 }

@@ -21,10 +21,18 @@ inline constexpr const char* CONVERTER_NOT_STARTED = "cannot be started: ";
 // At most this much of what a converter prints is caught; the rest is read and dropped.
 inline constexpr std::size_t MAX_CAUGHT_OUTPUT = 64 << 10;
 
-// The converter programs, as paths: for PDF and for Word documents.
+// The converter programs, as paths: for PDF and for Word documents, and for the kinds
+// that only the library reads (their HTML in UTF-8), and the decompressor of
+// compressed documents, which writes their bytes.
 struct ConverterPrograms {
   std::string pdf;
   std::string word;
+  std::string docx{};
+  std::string odt{};
+  std::string epub{};
+  std::string markdown{};
+  std::string rtf{};
+  std::string decompressor{};
 };
 
 // How the caller wants its conversions run; the default is how the program runs them.

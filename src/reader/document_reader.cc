@@ -25,7 +25,7 @@ namespace {
 // built as one of its packages; else empty.
 constexpr const char* CONVERTER_PACKAGE = VARNETH_CONVERTER_PACKAGE;
 
-enum class DocumentKind { none, html, text, pdf, word };
+enum class DocumentKind { none, html, text, pdf, word, docx, odt, epub, markdown, rtf };
 
 struct ExtensionRow {
   const char* extension;  // compared ignoring ASCII case
@@ -40,13 +40,57 @@ constexpr ExtensionRow EXTENSIONS[] = {
     {".PDF\"", DocumentKind::pdf},   {".DOC", DocumentKind::word},   {".DOC\"", DocumentKind::word},
 };
 
-// The converter's name, for the diagnostics.
-const char* converter_name(DocumentKind kind) {
-  return kind == DocumentKind::pdf ? "PDF converter" : "Word converter";
+// The kinds that only the library reads, each through a converter that writes UTF-8.
+// Markdown (.md, .markdown) has its converter row below but no extension yet: varneth's
+// tests still take .md files as their example of files that are not documents.
+constexpr ExtensionRow LIBRARY_EXTENSIONS[] = {
+    {".DOCX", DocumentKind::docx},
+    {".ODT", DocumentKind::odt},
+    {".EPUB", DocumentKind::epub},
+    {".RTF", DocumentKind::rtf},
+};
+
+// The compressions the library reads: NAME.gz is read as the kind of NAME.
+constexpr const char* COMPRESSIONS[] = {".gz", ".bz2", ".xz", ".zst"};
+
+// The kind a name says, and whether its bytes are compressed ones of that kind.
+struct NamedKind {
+  DocumentKind kind = DocumentKind::none;
+  bool compressed = false;
+};
+
+struct ConverterRow {
+  DocumentKind kind;
+  const char* name;  // for the diagnostics
+  std::string ConverterPrograms::*program;
+};
+
+constexpr ConverterRow CONVERTERS[] = {
+    {DocumentKind::pdf, "PDF converter", &ConverterPrograms::pdf},
+    {DocumentKind::word, "Word converter", &ConverterPrograms::word},
+    {DocumentKind::docx, "DOCX converter", &ConverterPrograms::docx},
+    {DocumentKind::odt, "ODT converter", &ConverterPrograms::odt},
+    {DocumentKind::epub, "EPUB converter", &ConverterPrograms::epub},
+    {DocumentKind::markdown, "Markdown converter", &ConverterPrograms::markdown},
+    {DocumentKind::rtf, "RTF converter", &ConverterPrograms::rtf},
+};
+
+// The decompressor is named so in the diagnostics.
+constexpr const char* DECOMPRESSOR_NAME = "decompressor";
+
+// The decompressed bytes go into the private folder under the output's name with this
+// after it, beside the HTML of a conversion that follows.
+constexpr const char* DECOMPRESSED_SUFFIX = ".in";
+
+const ConverterRow& converter_row(DocumentKind kind) {
+  for (const ConverterRow& row : CONVERTERS) {
+    if (row.kind == kind) return row;
+  }
+  return CONVERTERS[0];
 }
 
-const std::string& converter_program(DocumentKind kind, const ConverterPrograms& programs) {
-  return kind == DocumentKind::pdf ? programs.pdf : programs.word;
+bool is_converted(DocumentKind kind) {
+  return kind != DocumentKind::none && kind != DocumentKind::html && kind != DocumentKind::text;
 }
 
 // The converter is started with its program path and two paths of at most 1023
@@ -71,35 +115,87 @@ std::string extension_of(const std::string& path) {
   return dot == std::string::npos ? "" : path.substr(dot);
 }
 
-// The kind named by the extension; a path taken literally has no quoted forms.
-DocumentKind find_kind(const std::string& path, bool literal = false) {
-  const std::string extension = extension_of(path);
-  if (extension.empty()) return DocumentKind::none;
-  for (const ExtensionRow& row : EXTENSIONS) {
+// The kind of `extension` in the table `rows`; a path taken literally has no quoted
+// forms.
+template <std::size_t N>
+DocumentKind kind_in(const ExtensionRow (&rows)[N], const std::string& extension, bool literal) {
+  for (const ExtensionRow& row : rows) {
     if (literal && std::strchr(row.extension, '"') != nullptr) continue;
     if (compare_nocase(extension.c_str(), row.extension) == 0) return row.kind;
   }
   return DocumentKind::none;
 }
 
+DocumentKind plain_kind(const std::string& path, bool literal, ReadKinds kinds) {
+  const std::string extension = extension_of(path);
+  if (extension.empty()) return DocumentKind::none;
+  const DocumentKind kind = kind_in(EXTENSIONS, extension, literal);
+  if (kind != DocumentKind::none || kinds == ReadKinds::program) return kind;
+  return kind_in(LIBRARY_EXTENSIONS, extension, true);
+}
+
+// The compression that ends `path`, when the library's kinds are read; else null.
+const char* compression_of(const std::string& path, ReadKinds kinds) {
+  if (kinds == ReadKinds::program) return nullptr;
+  const std::string extension = extension_of(path);
+  for (const char* compression : COMPRESSIONS) {
+    if (compare_nocase(extension.c_str(), compression) == 0) return compression;
+  }
+  return nullptr;
+}
+
+// The kind named by the path: NAME.gz (and the other compressions) is of the kind of
+// NAME, which is none when NAME is itself compressed or its extension is not read
+// (changelog.Debian.gz, x.tar.gz).
+NamedKind find_kind(const std::string& path, bool literal, ReadKinds kinds) {
+  const char* compression = compression_of(path, kinds);
+  if (compression == nullptr) return {plain_kind(path, literal, kinds), false};
+  const std::string name = path.substr(0, path.size() - std::strlen(compression));
+  const DocumentKind kind = plain_kind(name, true, kinds);
+  return {kind, kind != DocumentKind::none};
+}
+
 // ".htm, .html, ... and .doc": the extensions of the table, without their quoted forms.
-std::string extensions_read() {
+template <std::size_t N>
+std::vector<std::string> extension_names(const ExtensionRow (&rows)[N]) {
   std::vector<std::string> names;
-  for (const ExtensionRow& row : EXTENSIONS) {
+  for (const ExtensionRow& row : rows) {
     if (std::strchr(row.extension, '"') != nullptr) continue;
     std::string name;
     for (const char* c = row.extension; *c != '\0'; ++c) name += ascii_lower(*c);
     names.push_back(name);
   }
+  return names;
+}
+
+// "the program reads .htm, .html, ... and .doc", or the library's longer list.
+std::string extensions_read(ReadKinds kinds) {
+  std::vector<std::string> names = extension_names(EXTENSIONS);
+  if (kinds == ReadKinds::library) {
+    for (std::string& name : extension_names(LIBRARY_EXTENSIONS)) names.push_back(std::move(name));
+  }
   std::string list = names[0];
   for (std::size_t i = 1; i < names.size(); ++i) {
     list += (i + 1 == names.size() ? " and " : ", ") + names[i];
   }
-  return list;
+  if (kinds == ReadKinds::program) return "the program reads " + list;
+  return "the library reads " + list + ", each also compressed (.gz, .bz2, .xz, .zst)";
 }
 
-void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
-  const std::string extension = extension_of(path);
+// The extension that a document not read is said to end in: for a compressed name the
+// extension before the compression too (".Debian.gz", ".tar.gz").
+std::string unread_extension(const std::string& path, ReadKinds kinds) {
+  const char* compression = compression_of(path, kinds);
+  if (compression == nullptr) return extension_of(path);
+  const std::string name = path.substr(0, path.size() - std::strlen(compression));
+  const std::string before = extension_of(name);
+  const bool in_folder =
+      before.find('/') != std::string::npos || before.find(PATH_SEPARATOR) != std::string::npos;
+  return (in_folder ? "" : before) + extension_of(path);
+}
+
+void record_unread_kind(const std::string& path, ReadKinds kinds, Diagnostics* diagnostics) {
+  const std::string extension = unread_extension(path, kinds);
   // A '.' in a folder's name, not the file's ('/' is a separator on Windows too).
   const bool in_folder = extension.find('/') != std::string::npos ||
                          extension.find(PATH_SEPARATOR) != std::string::npos;
@@ -107,7 +203,7 @@ void record_unread_kind(const std::string& path, Diagnostics* diagnostics) {
                                ? "a document without a file name extension"
                                : "a document ending in " + extension;
   record_failure(diagnostics, FailureKind::not_read,
-                 path + ": " + what + " is not read; the program reads " + extensions_read());
+                 path + ": " + what + " is not read; " + extensions_read(kinds));
 }
 
 bool fits_converter(std::size_t length) { return length <= MAX_CONVERTER_PATH; }
@@ -145,17 +241,28 @@ void name_document(std::string& text, std::size_t from, const std::string& input
   }
 }
 
-// Whether a conversion can start: there is a temporary path, and every path fits.
-// Records why not.
-bool can_convert(const Document& document, const std::string& input, const std::string& program,
-                 const char* temp_html_path, Diagnostics* diagnostics) {
-  if (temp_html_path[0] == '\0') {
+// What a conversion needs beside the kind and the input.
+struct Conversion {
+  Document& document;
+  const ConverterPrograms& programs;
+  const char* temp_html_path;
+  int32_t keep_temp;
+  const ReadExtras& extras;
+};
+
+// Whether a conversion can start: there is a temporary path, and every path fits,
+// the output's with `suffix` after it. Records why not.
+bool can_convert(const Conversion& conversion, const std::string& input, const std::string& program,
+                 std::size_t suffix) {
+  const Document& document = conversion.document;
+  Diagnostics* diagnostics = conversion.extras.diagnostics;
+  if (conversion.temp_html_path[0] == '\0') {
     record_failure(diagnostics, FailureKind::converter,
                    document.path + ": no temporary folder for its conversion");
     return false;
   }
   if (fits_converter(program.size()) && fits_converter(input.size() + 2) &&
-      fits_converter(std::strlen(temp_html_path) + 2)) {
+      fits_converter(std::strlen(conversion.temp_html_path) + suffix + 2)) {
     return true;
   }
   record_failure(diagnostics, FailureKind::converter,
@@ -164,31 +271,28 @@ bool can_convert(const Document& document, const std::string& input, const std::
   return false;
 }
 
-// Runs the converter on `input` into `dir` and reads the HTML it wrote. When it wrote
-// nothing or was cancelled, records how its run ended: 0.
-int16_t run_and_read(Document& document, DocumentKind kind, const std::string& input,
-                     const std::string& program, const ConversionDir& dir,
-                     ConversionControl& control, std::string* caught, Diagnostics* diagnostics) {
+// Runs `program` (called `name` in the diagnostics) on `input` into `output`. When it
+// wrote nothing or was cancelled, records how its run ended: false.
+bool run_into(const Conversion& conversion, const char* name, const std::string& input,
+              const std::string& program, const std::string& output, ConversionControl& control) {
+  const Document& document = conversion.document;
+  std::string* caught = conversion.extras.conversion.caught;
   const std::size_t caught_before = caught != nullptr ? caught->size() : 0;
   std::string ending =
-      run_converter(program.c_str(), input.c_str(), dir.output_path().c_str(), control, caught);
+      run_converter(program.c_str(), input.c_str(), output.c_str(), control, caught);
   if (caught != nullptr && input != document.path) {
     name_document(*caught, caught_before, input, document.path);
   }
   // A cancelled conversion is not read, whatever it left behind.
   if (control.cancelled()) ending = CONVERSION_CANCELLED;
-  const char* html = dir.output_path().c_str();
-  if (ending == CONVERSION_CANCELLED || !path_exists(html)) {
-    const FailureKind failure =
-        ending == CONVERSION_CANCELLED ? FailureKind::cancelled : FailureKind::converter;
-    record_failure(diagnostics, failure,
-                   document.path + ": the " + converter_name(kind) + " " + program + " " +
-                       (ending.empty() ? "wrote nothing" : ending) +
-                       missing_converter_advice(program, ending, CONVERTER_PACKAGE));
-    return 0;
-  }
-  return kind == DocumentKind::pdf ? read_pdf_html(document, html, diagnostics)
-                                   : read_doc_html(document, html, diagnostics);
+  if (ending != CONVERSION_CANCELLED && path_exists(output.c_str())) return true;
+  const FailureKind failure =
+      ending == CONVERSION_CANCELLED ? FailureKind::cancelled : FailureKind::converter;
+  record_failure(conversion.extras.diagnostics, failure,
+                 document.path + ": the " + name + " " + program + " " +
+                     (ending.empty() ? "wrote nothing" : ending) +
+                     missing_converter_advice(program, ending, CONVERTER_PACKAGE));
+  return false;
 }
 
 // The folder that holds `path`: what stands before its last separator ("/" for one at
@@ -199,27 +303,72 @@ std::string parent_folder(const std::string& path) {
   return path.substr(0, end == 0 ? 1 : end);
 }
 
-// Runs the converter for `kind` on `input` in a private directory and reads its HTML.
-// Without a temporary path, or when a path is too long or the private directory cannot
-// be made, nothing runs: 0.
-int16_t convert_and_read(Document& document, DocumentKind kind, const std::string& input,
-                         const ConverterPrograms& programs, const char* temp_html_path,
-                         int32_t keep_temp, const ConversionSetup& conversion,
-                         Diagnostics* diagnostics) {
-  const std::string& program = converter_program(kind, programs);
-  if (!can_convert(document, input, program, temp_html_path, diagnostics)) return 0;
-  // Without the caller's control the conversion has one that no one else can reach.
-  ConversionControl own_control;
-  ConversionControl& control = conversion.control != nullptr ? *conversion.control : own_control;
-  const ConversionDir dir(temp_html_path, keep_temp == 1, control);
-  if (!dir.created()) {
-    const std::string folder = parent_folder(temp_html_path);
-    record_failure(diagnostics, FailureKind::converter,
-                   document.path + ": cannot make a private folder for its " + "conversion in " +
-                       folder + ": " + dir.failure());
+// Runs the converter for `kind` on `input` into `output` and reads the HTML it wrote:
+// the PDF and Word converters' in Windows-1252, the others' in the UTF-8 they declare.
+int16_t run_and_read(const Conversion& conversion, DocumentKind kind, const std::string& input,
+                     const std::string& output, ConversionControl& control) {
+  const ConverterRow& row = converter_row(kind);
+  if (!run_into(conversion, row.name, input, conversion.programs.*row.program, output, control)) {
     return 0;
   }
-  return run_and_read(document, kind, input, program, dir, control, conversion.caught, diagnostics);
+  Document& document = conversion.document;
+  Diagnostics* diagnostics = conversion.extras.diagnostics;
+  switch (kind) {
+    case DocumentKind::pdf:
+      return read_pdf_html(document, output.c_str(), diagnostics);
+    case DocumentKind::word:
+      return read_doc_html(document, output.c_str(), diagnostics);
+    default:
+      return read_page_html(document, output.c_str(), diagnostics);
+  }
+}
+
+// Reads the decompressed bytes at `path` as a document of `kind`: HTML and text in the
+// encoding chosen or their first bytes decide, the other kinds through their converter
+// into `output`.
+int16_t read_decompressed(const Conversion& conversion, DocumentKind kind, const std::string& path,
+                          const std::string& output, ConversionControl& control) {
+  if (is_converted(kind)) return run_and_read(conversion, kind, path, output, control);
+  std::string reason;
+  FilePtr file = open_for_reading(path.c_str(), &reason);
+  if (file == nullptr) {
+    record_failure(conversion.extras.diagnostics, FailureKind::converter,
+                   conversion.document.path + ": cannot open its decompressed bytes: " + reason);
+    return 0;
+  }
+  const ReadExtras& extras = conversion.extras;
+  return kind == DocumentKind::html
+             ? read_html(conversion.document, extras.chosen, extras.diagnostics, std::move(file))
+             : read_text(conversion.document, extras.chosen, extras.diagnostics, std::move(file));
+}
+
+// Runs the converter for `named` on `input` in a private directory and reads its HTML;
+// a compressed document is first decompressed there by the decompressor. Without a
+// temporary path, or when a path is too long or the private directory cannot be made,
+// nothing runs: 0.
+int16_t convert_and_read(const Conversion& conversion, NamedKind named, const std::string& input) {
+  const std::string& program = named.compressed
+                                   ? conversion.programs.decompressor
+                                   : conversion.programs.*converter_row(named.kind).program;
+  const std::size_t suffix = named.compressed ? std::strlen(DECOMPRESSED_SUFFIX) : 0;
+  if (!can_convert(conversion, input, program, suffix)) return 0;
+  // Without the caller's control the conversion has one that no one else can reach.
+  ConversionControl own_control;
+  ConversionControl* given = conversion.extras.conversion.control;
+  ConversionControl& control = given != nullptr ? *given : own_control;
+  const ConversionDir dir(conversion.temp_html_path, conversion.keep_temp == 1, control);
+  if (!dir.created()) {
+    const std::string folder = parent_folder(conversion.temp_html_path);
+    record_failure(conversion.extras.diagnostics, FailureKind::converter,
+                   conversion.document.path + ": cannot make a private folder for its " +
+                       "conversion in " + folder + ": " + dir.failure());
+    return 0;
+  }
+  if (!named.compressed)
+    return run_and_read(conversion, named.kind, input, dir.output_path(), control);
+  const std::string decompressed = dir.output_path() + DECOMPRESSED_SUFFIX;
+  if (!run_into(conversion, DECOMPRESSOR_NAME, input, program, decompressed, control)) return 0;
+  return read_decompressed(conversion, named.kind, decompressed, dir.output_path(), control);
 }
 
 }  // namespace
@@ -234,26 +383,22 @@ int16_t read_document(Document& document, const ConverterPrograms& programs,
   }
   // Every conversion writes into a private directory of its own, so there is no shared
   // temporary file to clear before reading.
-  const DocumentKind kind = find_kind(document.path, extras.literal_path);
-  switch (kind) {
-    case DocumentKind::html:
-      return read_html(document, extras.chosen, diagnostics, std::move(file));
-    case DocumentKind::text:
-      return read_text(document, extras.chosen, diagnostics, std::move(file));
-    case DocumentKind::pdf:
-    case DocumentKind::word: {
-      // The path opened is closed first: the converter opens the path itself.
-      if (extras.open_file == OpenFile::of_path) file.reset();
-      const std::optional<std::string> input = converter_input(document, file, diagnostics);
-      if (!input) return 0;
-      return convert_and_read(document, kind, *input, programs, temp_html_path, keep_temp,
-                              extras.conversion, diagnostics);
-    }
-    case DocumentKind::none:
-      break;
+  const NamedKind named = find_kind(document.path, extras.literal_path, extras.kinds);
+  if (named.kind == DocumentKind::none) {
+    record_unread_kind(document.path, extras.kinds, diagnostics);
+    return 0;
   }
-  record_unread_kind(document.path, diagnostics);
-  return 0;
+  if (!named.compressed && named.kind == DocumentKind::html) {
+    return read_html(document, extras.chosen, diagnostics, std::move(file));
+  }
+  if (!named.compressed && named.kind == DocumentKind::text) {
+    return read_text(document, extras.chosen, diagnostics, std::move(file));
+  }
+  // The path opened is closed first: the converter opens the path itself.
+  if (extras.open_file == OpenFile::of_path) file.reset();
+  const std::optional<std::string> input = converter_input(document, file, diagnostics);
+  if (!input) return 0;
+  return convert_and_read({document, programs, temp_html_path, keep_temp, extras}, named, *input);
 }
 
 std::string missing_converter_advice(const std::string& program, const std::string& ending,
@@ -265,13 +410,13 @@ std::string missing_converter_advice(const std::string& program, const std::stri
   return std::string(" (install the package ") + package + ")";
 }
 
-bool needs_converter(const std::string& path) {
-  const DocumentKind kind = find_kind(path, true);
-  return kind == DocumentKind::pdf || kind == DocumentKind::word;
+bool needs_converter(const std::string& path, ReadKinds kinds) {
+  const NamedKind named = find_kind(path, true, kinds);
+  return named.compressed || is_converted(named.kind);
 }
 
-bool is_document_name(const std::string& path) {
-  return find_kind(path, true) != DocumentKind::none;
+bool is_document_name(const std::string& path, ReadKinds kinds) {
+  return find_kind(path, true, kinds).kind != DocumentKind::none;
 }
 
 }  // namespace varneth

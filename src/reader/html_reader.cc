@@ -31,11 +31,16 @@ struct HtmlVariant {
   bool links;        // runs of links are split, one piece per link
   bool line_breaks;  // two line-break tags with only text between them make a boundary
   bool conversion;   // the file is a converter's HTML, not the Document's own file
+  // How the file's encoding is decided: a converter's page in UTF-8 is read as markup,
+  // so that its declaration decides it, the caller's choice not applied.
+  FileKind file_kind;
 };
 
-constexpr HtmlVariant HTML_FILE = {true, true, false};
-constexpr HtmlVariant WORD_CONVERSION = {true, false, true};
-constexpr HtmlVariant PDF_CONVERSION = {false, false, true};
+constexpr HtmlVariant HTML_FILE = {true, true, false, FileKind::markup};
+constexpr HtmlVariant WORD_CONVERSION = {true, false, true, FileKind::conversion};
+constexpr HtmlVariant PDF_CONVERSION = {false, false, true, FileKind::conversion};
+// The page of a converter that writes UTF-8 and declares it: read as HTML is.
+constexpr HtmlVariant PAGE_CONVERSION = {true, true, true, FileKind::markup};
 
 enum class TagAction { nothing, link_start, link_end, line_break, boundary, title, script, style };
 
@@ -288,9 +293,8 @@ int16_t read_html_file(Document& document, const char* path, FilePtr file,
                        const HtmlVariant& variant, const Encoding* chosen,
                        Diagnostics* diagnostics) {
   if (path[0] == '\0') return 0;
-  const FileKind kind = variant.conversion ? FileKind::conversion : FileKind::markup;
   std::optional<TextStream> input =
-      open_document(document, path, std::move(file), kind, chosen, diagnostics);
+      open_document(document, path, std::move(file), variant.file_kind, chosen, diagnostics);
   if (!input) return 0;
   const auto buffers = std::make_unique_for_overwrite<HtmlBuffers>();
   PendingText pending(document, MAX_BOUNDARIES, input->decoded());
@@ -315,6 +319,10 @@ int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnos
 
 int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics) {
   return read_html_file(document, path, nullptr, PDF_CONVERSION, nullptr, diagnostics);
+}
+
+int16_t read_page_html(Document& document, const char* path, Diagnostics* diagnostics) {
+  return read_html_file(document, path, nullptr, PAGE_CONVERSION, nullptr, diagnostics);
 }
 
 }  // namespace varneth

@@ -35,4 +35,9 @@ int16_t read_doc_html(Document& document, const char* path, Diagnostics* diagnos
 // Windows-1252; link and line-break tags are ignored.
 int16_t read_pdf_html(Document& document, const char* path, Diagnostics* diagnostics = nullptr);
 
+// The same for the UTF-8 page that a converter of the library's other kinds (.docx,
+// .odt, .epub, Markdown, RTF) wrote to `path`: read by the rules of an HTML file, in
+// the encoding the page declares, whatever the caller chose for the document.
+int16_t read_page_html(Document& document, const char* path, Diagnostics* diagnostics = nullptr);
+
 }  // namespace varneth

@@ -62,6 +62,7 @@ struct Reading {
   int32_t keep_temp;
   const Encoding* chosen;  // the documents' encoding, when the caller chose one
   bool literal_path;
+  ReadKinds kinds;
   const ConversionSetup& conversion;
   Diagnostics* diagnostics;
 };
@@ -79,7 +80,8 @@ bool prepare(Document& document, FilePtr file, OpenFile open_file, const char* r
                      .file = std::move(file),
                      .open_file = open_file,
                      .conversion = reading.conversion,
-                     .literal_path = reading.literal_path}) == 0) {
+                     .literal_path = reading.literal_path,
+                     .kinds = reading.kinds}) == 0) {
     record_failure(diagnostics, FailureKind::not_found, document.path + ": cannot read " + role);
     return false;
   }
@@ -232,15 +234,15 @@ bool summary_made(int32_t result, const OutputBuffer& out) {
 std::optional<Encoding> parse_encoding_label(const char* label) { return find_encoding(label); }
 
 PreparedReference prepare_reference(const std::string& path, FilePtr file, bool literal_path,
-                                    const Encoding* encoding, const Installation& installation,
-                                    ConversionControl* control) {
+                                    ReadKinds kinds, const Encoding* encoding,
+                                    const Installation& installation, ConversionControl* control) {
   PreparedReference prepared;
   prepared.document = create_document(path.c_str());
   Diagnostics* diagnostics = &prepared.diagnostics;
   const OpenFile open_file = file != nullptr ? OpenFile::named_by_path : OpenFile::of_path;
   if (file == nullptr) file = open_document(*prepared.document, REFERENCE_ROLE, diagnostics);
   const ConversionSetup conversion{.caught = &prepared.caught, .control = control};
-  const Reading reading{installation, 0, encoding, literal_path, conversion, diagnostics};
+  const Reading reading{installation, 0, encoding, literal_path, kinds, conversion, diagnostics};
   if (file == nullptr ||
       !prepare(*prepared.document, std::move(file), open_file, REFERENCE_ROLE, reading)) {
     prepared.document.reset();
@@ -285,8 +287,8 @@ SummaryResult run_core(SummaryRequest& request, const Installation& installation
     }
   }
 
-  const Reading reading{installation,          request.keep_temp, request.encoding,
-                        request.literal_paths, conversion,        diagnostics};
+  const Reading reading{installation,  request.keep_temp, request.encoding, request.literal_paths,
+                        request.kinds, conversion,        diagnostics};
   const bool read = prepare(*input, std::move(input_file), input_open_file, INPUT_ROLE, reading);
   result.encoding = input->encoding;
   if (!read || cancelled(conversion, input->path, diagnostics))

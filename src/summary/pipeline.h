@@ -15,6 +15,7 @@
 #include "encoding/encoding.h"
 #include "installation/installation.h"
 #include "reader/converter.h"
+#include "reader/document_reader.h"
 #include "summary/document_ptr.h"
 #include "summary/output_buffer.h"
 #include "summary/summary_output.h"
@@ -97,6 +98,9 @@ struct SummaryRequest {
   const Encoding* encoding = nullptr;
   // Paths as the system names files, without the program's removal of double quotes.
   bool literal_paths = false;
+  // The kinds of documents read, of the input and the reference: the program's six,
+  // or also the library's (the library asks for them; the program never does).
+  ReadKinds kinds = ReadKinds::program;
   // How the summary is written into the output buffer: without relevance lines, as
   // HTML paragraphs, in UTF-8 also for a document read as Windows-1252; at most
   // `out_size` characters.
@@ -138,10 +142,10 @@ SummaryResult run_summary(SummaryRequest request, const Installation& installati
                           const ConversionSetup& conversion, OutputBuffer& out);
 
 // Reads, counts and weighs the reference at `path` (its bytes in `file` unless that is
-// null), for run_summary's `prepared_reference`. Throws only std::bad_alloc.
+// null), of `kinds`, for run_summary's `prepared_reference`. Throws only std::bad_alloc.
 PreparedReference prepare_reference(const std::string& path, FilePtr file, bool literal_path,
-                                    const Encoding* encoding, const Installation& installation,
-                                    ConversionControl* control);
+                                    ReadKinds kinds, const Encoding* encoding,
+                                    const Installation& installation, ConversionControl* control);
 
 // The encoding that `label` names, for the front ends' checks of a label.
 std::optional<Encoding> parse_encoding_label(const char* label);

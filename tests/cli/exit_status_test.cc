@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "cli/exit_status_support.h"
 #include "support/temp_dir.h"
@@ -153,6 +154,28 @@ TEST(ExitStatus, DiagnosticsBeginWithTheProgramsNameWhateverItsFileName) {
          HEADING + "Error " + missing + " file not found \n\n",
          true,
          PREFIX + missing + ": cannot open the document: No such file or directory\n",
+         1});
+  }
+}
+
+// The kinds that only the library reads are refused as any other extension, also
+// compressed documents of the program's own kinds.
+TEST(ExitStatus, RefusesTheKindsOnlyTheLibraryReads) {
+  const std::string fixtures = std::string(VARNETH_SOURCE_DIR) + "/tests/converters/fixtures/";
+  const std::string program = VARNETH_PROGRAM;
+  const std::pair<const char*, const char*> cases[] = {
+      {"office.docx", ".docx"},  {"office.odt", ".odt"},      {"book.epub", ".epub"},
+      {"notes.md", ".md"},       {"letter.rtf", ".rtf"},      {"office.html.gz", ".gz"},
+      {"english.pdf.xz", ".xz"}, {"office.html.zst", ".zst"},
+  };
+  for (const auto& [name, extension] : cases) {
+    const std::string document = fixtures + name;
+    test::expect_outcome(
+        {name,
+         {program, document},
+         NO_SUMMARY,
+         true,
+         PREFIX + document + ": a document ending in " + extension + " is not read" + READ_KINDS,
          1});
   }
 }

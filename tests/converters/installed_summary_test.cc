@@ -125,11 +125,13 @@ TEST(InstalledSummary, AnInstallationBelowItsConfiguredPrefixFindsItself) {
                    "-DCMAKE_INSTALL_PREFIX=" + prefix, "-DCMAKE_INSTALL_SYSCONFDIR=" + sysconf},
                   {{}, "", 300});
   ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
-  const RunResult built = run_program(
-      VARNETH_CMAKE,
-      {VARNETH_CMAKE, "--build", build, "-j4", "--target", "Varneth-Summarizer", "vrncvpdf.exe",
-       "vrncvwrd.exe", "varneth_library", "varneth_command", "varneth_compressed_docs"},
-      {{}, "", 900});
+  const RunResult built =
+      run_program(VARNETH_CMAKE,
+                  {VARNETH_CMAKE, "--build", build, "-j4", "--target", "Varneth-Summarizer",
+                   "vrncvpdf.exe", "vrncvwrd.exe", "vrncvdocx.exe", "vrncvodt.exe", "vrncvepub.exe",
+                   "vrncvmd.exe", "vrncvrtf.exe", "vrncvunz.exe", "varneth_library",
+                   "varneth_command", "varneth_compressed_docs"},
+                  {{}, "", 900});
   ASSERT_EQ(built.status, 0) << built.out << built.err;
   const RunResult installed = run_program(VARNETH_CMAKE, {VARNETH_CMAKE, "--install", build});
   ASSERT_EQ(installed.status, 0) << installed.out << installed.err;

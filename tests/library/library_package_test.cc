@@ -4,12 +4,13 @@
 // the -dev package, the Python module in its own, each with its copyright file and
 // changelog and the dependencies that tie them together; and the shared library with
 // the converters' package alone, installed by dpkg into a private root, summarising
-// PDF and Word documents, and purged without a trace.
+// PDF and Word documents and the library's other kinds, and purged without a trace.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/installation.h"
@@ -62,12 +63,20 @@ TEST(LibraryPackages, HoldTheLibraryItsDevelopmentFilesAndTheModule) {
        {prefix + "/lib/python3/dist-packages/varneth/__init__.py",
         prefix + "/lib/python3/dist-packages/varneth/_location.py"},
        "python3, libvarneth1 (= " + VERSION + ")"},
+      {"varneth-converters", {}, "antiword, unrtf"},
   };
   for (const Package& package : expected) {
     SCOPED_TRACE(package.name);
     const std::string path = dir.path() + "/" + package.name + "_" + VERSION + "_amd64.deb";
     const std::string contents = run_program("/usr/bin/dpkg-deb", {"dpkg-deb", "-c", path}).out;
     std::vector<std::string> files = package.files;
+    if (package.name == "varneth-converters") {
+      for (const char* converter :
+           {"vrncvpdf.exe", "vrncvwrd.exe", "vrncvdocx.exe", "vrncvodt.exe", "vrncvepub.exe",
+            "vrncvmd.exe", "vrncvrtf.exe", "vrncvunz.exe"}) {
+        files.push_back(prefix + "/" VARNETH_INSTALL_DIR "/Deskmind/" + converter);
+      }
+    }
     files.push_back(prefix + "/share/doc/" + package.name + "/copyright");
     files.push_back(prefix + "/share/doc/" + package.name + "/changelog.gz");
     for (const std::string& file : files) {
@@ -219,13 +228,22 @@ TEST(LibraryPackages, TheLibraryWithTheConvertersAloneSummarisesPdfAndWordAndPur
   EXPECT_NE(registry.find("\"Path\"=\"" VARNETH_CONFIGURED_PREFIX "/" VARNETH_INSTALL_DIR "\"\n"),
             std::string::npos)
       << registry;
-  for (const std::string document : {"english.pdf", "english.doc"}) {
+  // The library's other kinds, each summarised as the twin that the program reads. RTF
+  // only without the sanitizers: their runtime, preloaded for the example, reaches
+  // unrtf too, whose leaks it reports.
+  std::vector<std::pair<std::string, std::string>> documents = {
+      {"english.pdf", "english.pdf"},     {"english.doc", "english.doc"},
+      {"office.docx", "office.html"},     {"english.pdf.gz", "english.pdf"},
+      {"office.html.zst", "office.html"},
+  };
+  if (std::string(VARNETH_TEST_PRELOAD).empty())
+    documents.emplace_back("letter.rtf", "letter.html");
+  for (const auto& [document, twin] : documents) {
     SCOPED_TRACE(document);
     const RunResult result = summarize(document);
     EXPECT_EQ(result.status, 0) << result.err;
     test::expect_agreement(test::example_view(result, program + ": "),
-                           test::program_summary(test::converter_fixture(document), {"-n5"}),
-                           false);
+                           test::program_summary(test::converter_fixture(twin), {"-n5"}), false);
   }
 
   const RunResult purged = scratch.dpkg({"-P", "libvarneth1", "varneth-converters"});

@@ -254,7 +254,7 @@ SummaryView library_view(const varneth_summary* summary) {
 
 void expect_agreement(const SummaryView& library, const SummaryView& program, bool notes) {
   EXPECT_EQ(library.ok, program.ok);
-  EXPECT_EQ(library.error, program.error);
+  EXPECT_EQ(library.error, library_reason(program.error));
   if (library.status) {
     EXPECT_EQ(*library.status, program.ok ? VARNETH_OK : expected_status(program.error))
         << varneth_status_name(*library.status) << ": " << library.error;
@@ -272,6 +272,14 @@ void expect_agreement(const SummaryView& library, const SummaryView& program, bo
       EXPECT_TRUE(program.hidden_relevance.contains(*library.sentences[i].relevance)) << i;
     }
   }
+}
+
+std::string library_reason(std::string error) {
+  const std::string program_kinds = "; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
+  if (error.ends_with(program_kinds)) {
+    error.replace(error.size() - program_kinds.size(), program_kinds.size(), LIBRARY_READ_KINDS);
+  }
+  return error;
 }
 
 varneth_status expected_status(const std::string& error) {

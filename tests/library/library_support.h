@@ -15,6 +15,11 @@
 
 namespace varneth::test {
 
+// How the library's reason for a document of a kind not read ends: the kinds it reads.
+inline const std::string LIBRARY_READ_KINDS =
+    "; the library reads .htm, .html, .xml, .txt, .pdf, .doc, .docx, .odt, .epub and .rtf, each "
+    "also compressed (.gz, .bz2, .xz, .zst)";
+
 // One sentence of a summary: its relevance, when known, and its text in UTF-8.
 struct SummaryLine {
   std::optional<int32_t> relevance;
@@ -57,12 +62,16 @@ SummaryView program_summary(const std::string& document, const std::vector<std::
                             const RunOptions& run = {});
 
 // Expects the library's summary, directly or through an example, to agree with the
-// program's: the same outcome, reason and sentences, each with the relevance of its
-// line. Where the program's output with relevance lines does not show a sentence (a
-// sentence with the same score as the one before it), the relevance must be that of a
-// line without a sentence, unless that output was cut at its buffer. The notes are
-// compared with `notes`.
+// program's: the same outcome, reason (with library_reason's list of kinds) and
+// sentences, each with the relevance of its line. Where the program's output with
+// relevance lines does not show a sentence (a sentence with the same score as the one before it),
+// the relevance must be that of a line without a sentence, unless that output was cut at its
+// buffer. The notes are compared with `notes`.
 void expect_agreement(const SummaryView& library, const SummaryView& program, bool notes = true);
+
+// The reason the library gives for a failure that the program explains by `error`: the
+// same, but a kind not read is followed by the library's kinds, not the program's.
+std::string library_reason(std::string error);
 
 // The status that the library gives for a failure the program explains by `error`.
 varneth_status expected_status(const std::string& error);

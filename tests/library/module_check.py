@@ -73,8 +73,17 @@ assert from_utf16.encoding == "UTF-16LE" and from_utf16.sentences == breslau.sen
 as_latin2 = varneth.summarize(BRESLAU, encoding="latin2", percent=100, document_order=True)
 assert as_latin2.encoding == "ISO-8859-2", as_latin2
 assert as_latin2.sentences[0].text.startswith("Breslau hei\u0102\u009ft"), as_latin2
-assert fails(lambda: varneth.summarize(b"Ein Satz.", extension=".rtf")).startswith(
-    "<buffer>.rtf: a document ending in .rtf is not read")
+# The library's other kinds, from a file and from memory, as their twin in HTML.
+OFFICE = os.path.join(SOURCE, "tests", "converters", "fixtures", "office")
+office_html = varneth.summarize(OFFICE + ".html", percent=100, document_order=True)
+with open(OFFICE + ".html.gz", "rb") as document:
+    office_gz = varneth.summarize(document.read(), extension=".html.gz", percent=100,
+                                  document_order=True)
+office_docx = varneth.summarize(OFFICE + ".docx", percent=100, document_order=True)
+assert office_docx.encoding == "UTF-8", office_docx
+assert office_gz.sentences == office_docx.sentences == office_html.sentences, office_docx
+assert fails(lambda: varneth.summarize(b"Ein Satz.", extension=".xyz")).startswith(
+    "<buffer>.xyz: a document ending in .xyz is not read")
 CORRUPT = os.path.join(SOURCE, "tests", "converters", "fixtures", "corrupt.pdf")
 with open(CORRUPT, "rb") as document:
     corrupt_bytes = document.read()

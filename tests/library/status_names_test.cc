@@ -44,7 +44,7 @@ TEST(StatusNames, TheVersionAsATextAndAsANumber) {
 TEST(StatusNames, KnowTheNamesOfDocumentsRead) {
   const std::pair<const char*, int> cases[] = {
       {"a.htm", 1}, {"b.HTML", 1},  {"c.xml", 1},     {"/no/such/d.txt", 1},
-      {"e.Pdf", 1}, {"f.doc", 1},   {"g.docx", 0},    {"h.rtf", 0},
+      {"e.Pdf", 1}, {"f.doc", 1},   {"g.xyz", 0},     {"h.html.xyz", 0},
       {"txt", 0},   {"i.txt\"", 0}, {"dir.pdf/j", 0}, {"", 0},
   };
   for (const auto& [name, read] : cases) EXPECT_EQ(varneth_is_document_name(name), read) << name;

@@ -77,10 +77,10 @@ TEST_F(Summaries, TakesNullAsAFailedSummary) {
 // Each failure: not ok, the reason as the program's diagnostics say it, nothing else.
 TEST_F(Summaries, SaysWhyASummaryFailed) {
   const std::string empty = dir_.write("empty.txt", " . \n");
-  const std::string rtf = dir_.write("notes.rtf", "Ein Satz hier.");
+  const std::string xyz = dir_.write("notes.xyz", "Ein Satz hier.");
   const std::string kaffee = SOURCE + "/examples/kaffee.txt";
   const std::string missing = dir_.path() + "/missing.txt";
-  const char* const READ = "; the program reads .htm, .html, .xml, .txt, .pdf and .doc";
+  const std::string& READ = test::LIBRARY_READ_KINDS;
   // A reference that opened when it was set but is gone at the summary.
   const std::string gone = dir_.write("gone.txt", "Ein Satz hier. Noch ein Satz.");
   const test::OptionsPtr gone_reference(varneth_options_new());
@@ -99,8 +99,8 @@ TEST_F(Summaries, SaysWhyASummaryFailed) {
        missing + ": cannot open the document: No such file or directory"},
       {"a folder", varneth_summarize_file(dir_.path().c_str(), nullptr), VARNETH_ERROR_NOT_FOUND,
        dir_.path() + ": cannot open the document: Is a directory"},
-      {"an extension not read", varneth_summarize_file(rtf.c_str(), nullptr),
-       VARNETH_ERROR_NOT_READ, rtf + ": a document ending in .rtf is not read" + READ},
+      {"an extension not read", varneth_summarize_file(xyz.c_str(), nullptr),
+       VARNETH_ERROR_NOT_READ, xyz + ": a document ending in .xyz is not read" + READ},
       {"no sentence", varneth_summarize_file(empty.c_str(), nullptr), VARNETH_ERROR_NO_SENTENCES,
        empty + ": no sentence found in the document"},
       {"a reference gone", varneth_summarize_file(kaffee.c_str(), gone_reference.get()),
@@ -108,12 +108,11 @@ TEST_F(Summaries, SaysWhyASummaryFailed) {
        gone + ": cannot open the reference document: No such file or directory"},
       {"bytes without their address", varneth_summarize_buffer(nullptr, 5, ".txt", nullptr),
        VARNETH_ERROR_ARGUMENT, "<buffer>.txt: no bytes given for the document"},
-      {"bytes of a kind not read", varneth_summarize_buffer("Ein Satz.", 9, ".rtf", nullptr),
-       VARNETH_ERROR_NOT_READ,
-       "<buffer>.rtf: a document ending in .rtf is not read" + std::string(READ)},
+      {"bytes of a kind not read", varneth_summarize_buffer("Ein Satz.", 9, ".xyz", nullptr),
+       VARNETH_ERROR_NOT_READ, "<buffer>.xyz: a document ending in .xyz is not read" + READ},
       {"an extension without its dot", varneth_summarize_buffer("Ein Satz.", 9, "txt", nullptr),
        VARNETH_ERROR_NOT_READ,
-       "<buffer>txt: a document without a file name extension is not read" + std::string(READ)},
+       "<buffer>txt: a document without a file name extension is not read" + READ},
       {"no bytes", varneth_summarize_buffer(nullptr, 0, ".htm", nullptr),
        VARNETH_ERROR_NO_SENTENCES, "<buffer>.htm: no sentence found in the document"},
   };

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 /* libvarneth: the Varneth summariser as a library. Given a document (HTML, XML, plain
- * text, PDF or Word 97-2003) and optionally a reference document, it finds the
+ * text, PDF, Word 97-2003, .docx, .odt, .epub or RTF, each also compressed with gzip,
+ * bzip2, xz or zstd) and optionally a reference document, it finds the
  * sentences most typical of it, each with a relevance percentage: exactly those that
  * the program Varneth-Summarizer prints with the same options and -q -u.
  *
  * An engine holds what every summary needs and that does not change while a host
- * runs: the installation (the converter programs for PDF and Word documents, the
+ * runs: the installation (the converter programs for PDF, Word and the other kinds, the
  * temporary folder they write below) and the German profile, read once when it is
  * opened. Open one per process and share it by every thread. A job makes one summary
  * at a time: give each thread a job of its own. Options say what a summary is asked
@@ -75,8 +76,12 @@ VARNETH_API const char* varneth_version(void);
 VARNETH_API int32_t varneth_version_number(void);
 
 /* 1 when `name` (a path or a file name) ends in an extension that the library reads,
- * in any case of letters: .htm, .html, .xml, .txt, .pdf or .doc; else 0, also for
- * NULL. Only the name is looked at; no file is opened. */
+ * in any case of letters: .htm, .html, .xml, .txt, .pdf, .doc, .docx, .odt, .epub or
+ * .rtf, or one of them followed by .gz, .bz2, .xz or .zst (a compressed document, read
+ * as the kind the name says without its compression: "x.pdf.gz"); else 0, also for
+ * NULL and for compressed names whose kind is not read ("changelog.Debian.gz",
+ * "x.tar.gz"). The program Varneth-Summarizer reads only the first six. Only the name
+ * is looked at; no file is opened. */
 VARNETH_API int varneth_is_document_name(const char* name);
 
 /* Opens an engine: finds the installation through `registry_file` (the registry file
@@ -189,9 +194,11 @@ VARNETH_API varneth_summary* varneth_job_summarize_file(varneth_job* j, const ch
 
 /* Summarises the `size` bytes at `data` as the document a file with the name extension
  * `extension` (with its dot: ".pdf"; NULL means ".txt") would be: HTML, XML and text
- * are read from the memory itself, and PDF and Word documents reach their converter
+ * are read from the memory itself, and the other kinds reach their converter
  * without a file in the file system where the system allows it (else through a private
- * folder that is removed at once). `data` may be NULL when `size` is 0. The bytes
+ * folder that is removed at once). The extension is the end of a file name, so that
+ * compressed bytes take two: ".html.gz" (".gz" alone names no kind, and is not read).
+ * `data` may be NULL when `size` is 0. The bytes
  * belong to the caller and are only read during the call. Notes and errors name the
  * document "<buffer>" followed by the extension. Otherwise as
  * varneth_job_summarize_file. */
@@ -226,7 +233,9 @@ VARNETH_API const char* varneth_summary_language(const varneth_summary* s);
 
 /* The encoding the document was read in, named as the WHATWG Encoding Standard names
  * it ("windows-1252", "UTF-8", "UTF-16LE", "ISO-8859-2"; a name only iconv knows as it
- * was given); always "windows-1252" for PDF and Word documents, which their converters
+ * was given); "UTF-8" for .docx, .odt, .epub and RTF documents, whose converters write
+ * and declare it; a compressed document's as its uncompressed bytes' would be; always
+ * "windows-1252" for PDF and Word documents, which their converters
  * write so; "" for a failed summary. Owned by the summary. */
 VARNETH_API const char* varneth_summary_encoding(const varneth_summary* s);
 
