@@ -29,7 +29,13 @@ const std::string ODT = VARNETH_ODT_CONVERTER;
 const std::string EPUB = VARNETH_EPUB_CONVERTER;
 const std::string UNZ = VARNETH_UNZ_CONVERTER;
 
-constexpr int SECONDS = 10;  // a run still going then is killed and fails the test
+// A run still going then is killed and fails the test. The sanitizers' build runs the
+// converters a few times slower, so it gets more time; the bound is the release build's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SECONDS = 30;
+#else
+constexpr int SECONDS = 10;
+#endif
 constexpr std::size_t MIB = 1 << 20;
 
 const std::string W_DOCUMENT =
