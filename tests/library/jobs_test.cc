@@ -18,6 +18,7 @@
 #include "library/library_support.h"
 #include "library/library_test_env.h"
 #include "library/stand_in_installation.h"
+#include "support/process_watch.h"
 #include "support/temp_dir.h"
 #include "varneth/varneth.h"
 
@@ -33,13 +34,6 @@ using test::SummaryPtr;
 
 const std::string SOURCE = VARNETH_SOURCE_DIR;
 const std::string KAFFEE = SOURCE + "/examples/kaffee.txt";
-
-// Whether the process has ended: gone, or a zombie that nobody has reaped yet.
-bool ended(int pid) {
-  const std::string stat = test::read_file("/proc/" + std::to_string(pid) + "/stat");
-  const std::size_t name_end = stat.rfind(')');
-  return name_end == std::string::npos || stat.compare(name_end, 3, ") Z") == 0;
-}
 
 // A stand-in converter that says it has started (its process id in `started`) and then
 // sleeps as itself, so that a cancel always lands in the middle of a conversion.
@@ -90,7 +84,7 @@ class Cancelling : public testing::Test {
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(varneth_summary_status(summary.get()), VARNETH_ERROR_CANCELLED)
         << varneth_summary_error(summary.get());
-    EXPECT_TRUE(ended(converter));
+    EXPECT_TRUE(test::process_ended(converter));
     EXPECT_TRUE(installation_.conversion_folders().empty());
     // The job stays cancelled, for every kind of document.
     for (const std::string& document : {pdf_, KAFFEE}) {
